@@ -1,0 +1,2 @@
+// Kronavel's entry.
+int main() { return 0; }

@@ -1,0 +1,61 @@
+#pragma once
+// The local date and time of day and the millisecond tick count, reached only through here so
+// that tests can set any moment and move time without sleeping.
+#include <cstdint>
+
+namespace platform {
+
+struct LocalTime {
+    int year = 2000;
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..59
+    int millisecond = 0;
+
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime Now() const = 0;
+    // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
+    virtual int32_t TickCount() const = 0;
+};
+
+// The clock in use: the system clock unless a test has put another in place.
+const Clock& clock();
+// Puts a clock in place for the whole program; nullptr restores the system clock.
+void SetClock(const Clock* replacement);
+
+// A clock that stands still until a test sets or moves it.
+class FakeClock final : public Clock {
+public:
+    FakeClock() = default;
+    explicit FakeClock(const LocalTime& t) : now_(t) {}
+
+    LocalTime Now() const override { return now_; }
+    int32_t TickCount() const override { return tick_; }
+
+    void Set(const LocalTime& t) { now_ = t; }
+    void SetTickCount(int32_t tick) { tick_ = tick; }
+    // Moves both the time of day (across midnight and month ends) and the tick count.
+    void Advance(int64_t milliseconds);
+
+private:
+    LocalTime now_;
+    int32_t tick_ = 0;
+};
+
+// Installs a clock for the lifetime of the guard (tests).
+class ScopedClock {
+public:
+    explicit ScopedClock(const Clock& c) { SetClock(&c); }
+    ~ScopedClock() { SetClock(nullptr); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "settings/TextNumber.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace text {
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double LeadingNumber(std::string_view s) {
+    std::string number;
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) number += s[i++];
+    bool sawPoint = false;
+    bool sawDigit = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsBlank(c)) continue;
+        if (IsDigit(c)) {
+            number += c;
+            sawDigit = true;
+        } else if (c == '.' && !sawPoint) {
+            number += c;
+            sawPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!sawDigit) return 0.0;
+    return std::strtod(number.c_str(), nullptr);
+}
+
+double RoundHalfEven(double v) {
+    if (!std::isfinite(v)) return v;
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+std::optional<int16_t> ToInt16(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> ToInt32(double v) {
+    const double r = RoundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+}  // namespace text
