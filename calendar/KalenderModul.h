@@ -1,0 +1,44 @@
+#pragma once
+// Window-free date routines shared by the clock and the calendar: today's date text, the German
+// month and weekday names, captions read as numbers, month lengths and weekdays. No state.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace KalenderModul {
+
+// Today's local date as DD.MM.YYYY, asked of the clock on every call, so that a caller that runs
+// across midnight sees the new day.
+std::string GetLocalDateText();
+
+// "Januar" .. "Dezember" for 1..12; the empty text for any other number.
+std::string GetMonthName(int16_t month);
+
+// "Sonntag" .. "Samstag" for 0..6; the empty text for any other index.
+std::string GetWeekdayName(int16_t index);
+
+// The caption's leading number, rounded half to even, after the blanks at both ends are removed.
+// Nothing when it lies outside the 16-bit range, so that the caller can keep its old value.
+std::optional<int16_t> CaptionToInt(std::string_view caption);
+
+// Gregorian leap year: every 4th year, but not every 100th, yet every 400th.
+bool IsLeapYear(int year);
+
+// Days of the month; 0 for month 0 and for any month outside 1..12.
+int16_t DaysInMonth(int year, int16_t month);
+
+// Weekday number of a date in the proleptic Gregorian calendar: 1 = Sunday .. 7 = Saturday.
+// A day or month beyond its range rolls over into the neighbouring months and years (day 0 is the
+// last day of the month before, month 13 the January after), so every input gives a weekday.
+int16_t WeekdayOf(int year, int month, int day);
+
+// The same for a date text, read day-first: day from characters 1-2, month from 4-5, year from
+// 7-10. Missing or unreadable pieces read as 0.
+int16_t WeekdayOf(std::string_view dateText);
+
+// Today's weekday name in capitals ("FREITAG"): the clock's weekday label, whose change from one
+// check to the next marks a new day.
+std::string TodayWeekdayText();
+
+}  // namespace KalenderModul
