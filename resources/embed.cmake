@@ -1,9 +1,12 @@
 # Writes a C++ source that holds the given files as byte arrays and the table that names them.
-# Called as: cmake -DOUT=<file> -DENTRIES="TYPE|NAME|path;..." -P embed.cmake
+# Called as: cmake -DOUT=<file> -DLIST=<list file> -P embed.cmake, where the list file holds one
+# entry a line: TYPE|NAME|path.
+file(STRINGS "${LIST}" entries)
 set(body "// Generated from the files in resources/; do not edit.\n#include \"resources/ResourceTable.h\"\n\nnamespace resources {\nnamespace {\n")
 set(table "")
 set(index 0)
-foreach(entry ${ENTRIES})
+string(REPEAT "0x..," 24 row)
+foreach(entry ${entries})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 type)
   list(GET parts 1 name)
@@ -12,7 +15,8 @@ foreach(entry ${ENTRIES})
   string(LENGTH "${hex}" hexlen)
   math(EXPR size "${hexlen} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+  # CMake's regular expressions know no {n}: spell out one row of 24 bytes.
+  string(REGEX REPLACE "(${row})" "\\1\n" bytes "${bytes}")
   string(APPEND body "const uint8_t data${index}[${size}] = {\n${bytes}\n};\n")
   string(APPEND table "    {\"${type}\", \"${name}\", {data${index}, ${size}}},\n")
   math(EXPR index "${index} + 1")
