@@ -1,0 +1,60 @@
+#pragma once
+// Where the companion windows (options, age calculator, calendar) sit around the clock window.
+// Every 25 ms the hands tick moves them there, so they follow the clock wherever it goes. All
+// values in twips.
+#include <cstdint>
+#include <optional>
+
+namespace clockwin {
+
+struct ClockRect {
+    int32_t Left;    // L
+    int32_t Top;     // T
+    int32_t Width;   // W
+    int32_t Height;  // H
+};
+
+struct CompanionSizes {
+    int32_t OptionsWidth;    // Wo
+    int32_t OptionsHeight;   // Ho
+    int32_t AgeCalcWidth;    // Wa
+    int32_t AgeCalcHeight;   // Ha
+    int32_t CalendarHeight;  // Hk
+};
+
+struct WindowFlags {
+    int16_t OptionsShown = 0;
+    int16_t AgeCalcShown = 0;
+    int16_t CalendarShown = 0;
+};
+
+struct WindowPos {
+    int32_t Left;
+    int32_t Top;
+    friend bool operator==(const WindowPos&, const WindowPos&) = default;
+};
+
+struct CompanionPlaces {
+    WindowPos Options;                  // placed whether shown or not
+    WindowPos AgeCalc;                  // placed whether shown or not
+    std::optional<WindowPos> Calendar;  // only while CalendarShown is 1
+};
+
+// The options window goes left of the clock, or right when there is no room on the left, or above
+// it when it would reach below the screen; the age calculator right of the clock (beyond the
+// options window when that is on the right), or above when it would reach below the screen; the
+// calendar below, or above when there is no room below. The rules are kept as they have always
+// worked, with their uneven corners, since users are used to where the windows land.
+CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight,
+                                const CompanionSizes& sizes, const WindowFlags& flags);
+
+// Where each companion opens when its button or menu item shows it.
+struct OpenPlaces {
+    WindowPos Options;   // L - Wo and T, each raised to 0 when negative
+    WindowPos AgeCalc;   // L + W, T
+    WindowPos Calendar;  // L, T + H
+};
+
+OpenPlaces CompanionOpenPlaces(const ClockRect& clock, int32_t optionsWidth);
+
+}  // namespace clockwin

@@ -1,0 +1,25 @@
+#include "clock/TitleLine.h"
+
+#include "calendar/KalenderModul.h"
+#include "settings/TextNumber.h"
+
+namespace clockwin {
+
+void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText,
+               std::string& caption) {
+    caption.assign(timeText);
+    if (heightTwips < kTitleDateHeight) return;
+    caption += " - ";
+    if (heightTwips < kTitleMonthNameHeight) {
+        caption += dateText;
+        return;
+    }
+    // The month name follows the day's point without a blank: "11.Dezember 2026".
+    const std::string_view month = dateText.size() > 3 ? dateText.substr(3, 2) : std::string_view{};
+    caption += dateText.substr(0, 3);
+    caption += KalenderModul::GetMonthName(text::TextToInt16(month).value_or(0));
+    caption += ' ';
+    caption += dateText.substr(dateText.size() > 4 ? dateText.size() - 4 : 0);
+}
+
+}  // namespace clockwin
