@@ -1,0 +1,250 @@
+#include "ui/Canvas.h"
+
+#include "ui/CanvasWidget.h"
+#include "ui/Shapes.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QFont ToQFont(const Font& f) {
+    QFont q(QString::fromStdString(f.family));
+    // Sizes in points at 96 dots per inch, the scale the twips assume, whatever the display says.
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0))));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    if (f.family == "MS Sans Serif") q.setStyleHint(QFont::SansSerif);
+    return q;
+}
+
+int ButtonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+
+int ButtonsHeld(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? LeftButton : 0) | (b & Qt::RightButton ? RightButton : 0) |
+           (b & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+int ShiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// ---- Container ------------------------------------------------------------------------------
+
+void Container::Register(Windowless* item) { items_.push_back(item); }
+
+void Container::Unregister(Windowless* item) { std::erase(items_, item); }
+
+void Container::Invalidate(const PixelRect& r) {
+    if (host_) host_->update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+}
+
+void Container::PaintItems(QPainter& p) const {
+    for (const Windowless* item : items_)
+        if (item->Visible()) item->Paint(p);
+}
+
+// ---- Canvas ---------------------------------------------------------------------------------
+
+Canvas::Canvas(ScaleMode scale, Colour back) : Container(nullptr, scale), backColor_(back) {}
+
+Canvas::~Canvas() {
+    if (widget_) widget_->DetachOwner();
+}
+
+void Canvas::AttachWidget(CanvasWidget* w) {
+    widget_ = w;
+    SetHost(w);
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::DetachWidget() {
+    if (widget_) widget_->DetachOwner();
+    widget_ = nullptr;
+    SetHost(nullptr);
+}
+
+void Canvas::SetBackColor(Colour c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    if (image_) image_->fill(ToQColor(c));
+    if (widget_) widget_->update();
+}
+
+void Canvas::SetAutoRedraw(bool on) {
+    if (on == autoRedraw_) return;
+    autoRedraw_ = on;
+    volatile_.Clear();
+    if (!on) image_.reset();
+    if (widget_) widget_->update();
+}
+
+double Canvas::ScaleWidth() const { return widget_ ? UnitsFromPixels(widget_->width()) : 0.0; }
+double Canvas::ScaleHeight() const { return widget_ ? UnitsFromPixels(widget_->height()) : 0.0; }
+
+namespace {
+int Px(const Canvas& c, double units) { return static_cast<int>(std::lround(c.PixelsFromUnits(units))); }
+}  // namespace
+
+void Canvas::Line(double x1, double y1, double x2, double y2, Colour c) {
+    Draw({DrawOp::Kind::Segment, Px(*this, x1), Px(*this, y1), Px(*this, x2), Px(*this, y2), drawWidth_, c});
+}
+
+void Canvas::FilledBox(double x1, double y1, double x2, double y2, Colour c) {
+    Draw({DrawOp::Kind::Box, Px(*this, x1), Px(*this, y1), Px(*this, x2), Px(*this, y2), 1, c});
+}
+
+void Canvas::PSet(double x, double y, Colour c) {
+    Draw({DrawOp::Kind::Point, Px(*this, x), Px(*this, y), 0, 0, drawWidth_, c});
+}
+
+void Canvas::Draw(const DrawOp& op) {
+    if (autoRedraw_) {
+        EnsureImage();
+        QPainter p(image_.get());
+        PaintOp(p, op);
+        Invalidate(VolatileLayer::Bounds(op));
+        return;
+    }
+    if (auto r = volatile_.Draw(op)) Invalidate(*r);
+}
+
+void Canvas::PaintOp(QPainter& p, const DrawOp& op) const {
+    const QColor colour = ToQColor(op.colour);
+    switch (op.kind) {
+        case DrawOp::Kind::Segment: {
+            QPen pen(colour);
+            pen.setWidth(op.width);
+            pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+            p.setPen(pen);
+            p.drawLine(op.x1, op.y1, op.x2, op.y2);
+            break;
+        }
+        case DrawOp::Kind::Box:
+            p.fillRect(QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized(), colour);
+            break;
+        case DrawOp::Kind::Point: {
+            const int w = op.width;
+            p.fillRect(QRect(op.x1 - (w - 1) / 2, op.y1 - (w - 1) / 2, w, w), colour);
+            break;
+        }
+    }
+}
+
+void Canvas::EnsureImage() {
+    const QSize want = widget_ ? widget_->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    if (image_ && image_->width() >= want.width() && image_->height() >= want.height()) return;
+    // The kept drawing grows with the surface and never loses what it holds.
+    const QSize size = image_ ? want.expandedTo(image_->size()) : want;
+    auto grown = std::make_unique<QImage>(size, QImage::Format_RGB32);
+    grown->fill(ToQColor(backColor_));
+    if (image_) {
+        QPainter p(grown.get());
+        p.drawImage(0, 0, *image_);
+    }
+    image_ = std::move(grown);
+}
+
+void Canvas::Cls() {
+    volatile_.Clear();
+    if (image_) image_->fill(ToQColor(backColor_));
+    if (widget_) widget_->update();
+}
+
+void Canvas::Refresh() {
+    if (!widget_) return;
+    WipeVolatile();
+    widget_->repaint();
+}
+
+void Canvas::WipeVolatile() {
+    if (volatile_.Empty()) return;
+    volatile_.Clear();
+    if (widget_) widget_->update();
+}
+
+void Canvas::HostResized() {
+    WipeVolatile();
+    if (autoRedraw_) EnsureImage();
+}
+
+void Canvas::PaintAll(QPainter& p, const QRect& dirty) {
+    ++paintCount_;
+    p.fillRect(dirty, ToQColor(backColor_));
+    if (autoRedraw_ && image_) {
+        p.drawImage(dirty.topLeft(), *image_, dirty);
+    } else {
+        volatile_.ForEach([&](const DrawOp& op) { PaintOp(p, op); });
+    }
+    PaintItems(p);
+    if (Paint && widget_) {
+        // The window's own Paint handler draws after the kit has painted, outside the paint event,
+        // so that what it draws is painted in turn.
+        QTimer::singleShot(0, widget_, [this] {
+            if (Paint) Paint();
+        });
+    }
+}
+
+// ---- CanvasWidget ---------------------------------------------------------------------------
+
+CanvasWidget::CanvasWidget(Canvas& owner, QWidget* parent) : QWidget(parent), owner_(&owner) {}
+
+void CanvasWidget::paintEvent(QPaintEvent* e) {
+    if (!owner_) return;
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    owner_->PaintAll(p, e->rect());
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (owner_) owner_->HostResized();
+}
+
+void CanvasWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (owner_) owner_->WipeVolatile();
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* e) {
+    if (owner_ && owner_->MouseDown) {
+        const QPointF pos = e->position();
+        owner_->MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
+                          owner_->UnitsFromPixels(pos.y()));
+    }
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (owner_ && owner_->MouseUp) {
+        const QPointF pos = e->position();
+        owner_->MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
+                        owner_->UnitsFromPixels(pos.y()));
+    }
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (owner_ && owner_->MouseMove) {
+        const QPointF pos = e->position();
+        owner_->MouseMove(ButtonsHeld(e->buttons()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
+                          owner_->UnitsFromPixels(pos.y()));
+    }
+}
+
+}  // namespace kit

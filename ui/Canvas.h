@@ -1,0 +1,112 @@
+#pragma once
+// Containers and drawing surfaces of the kit.
+//
+// A container (form, frame, picture box) holds controls placed in its scale and the windowless
+// lines and shapes that it paints itself. A canvas (form, picture box) is also a drawing surface:
+// it either keeps its drawing in a backing image (AutoRedraw) or draws onto the screen, where the
+// next full repaint wipes the drawing.
+#include "ui/Kit.h"
+#include "ui/VolatileLayer.h"
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QRect;
+class QImage;
+
+namespace kit {
+
+class Windowless;
+class CanvasWidget;
+
+class Container {
+public:
+    virtual ~Container() = default;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    QWidget* Host() const { return host_; }
+    ScaleMode Scale() const { return scale_; }
+    double PixelsFromUnits(double units) const { return units / UnitsPerPixel(scale_); }
+    double UnitsFromPixels(double px) const { return px * UnitsPerPixel(scale_); }
+
+    // Windowless items paint in the order they were made: a later one lies on top.
+    void Register(Windowless* item);
+    void Unregister(Windowless* item);
+    // Repaints the pixels of an area given in this container's pixels.
+    virtual void Invalidate(const PixelRect& r);
+    void PaintItems(QPainter& p) const;
+
+protected:
+    Container(QWidget* host, ScaleMode scale) : host_(host), scale_(scale) {}
+    void SetHost(QWidget* host) { host_ = host; }
+    void SetScaleMode(ScaleMode m) { scale_ = m; }
+
+private:
+    QWidget* host_;
+    ScaleMode scale_;
+    std::vector<Windowless*> items_;
+};
+
+class Canvas : public Container {
+public:
+    ~Canvas() override;
+
+    Colour BackColor() const { return backColor_; }
+    void SetBackColor(Colour c);
+
+    // Keeping the drawing: on, every draw goes into a backing image that repaints restore.
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on);
+
+    int DrawWidth() const { return drawWidth_; }
+    void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+
+    // Drawing, in the canvas's scale. A box includes both corners; a box of zero width or height
+    // still covers one line of pixels.
+    void Line(double x1, double y1, double x2, double y2, Colour c);
+    void FilledBox(double x1, double y1, double x2, double y2, Colour c);
+    void PSet(double x, double y, Colour c);
+    // Wipes the drawing (background colour only).
+    void Cls();
+    // Repaints the whole surface now: drawing that is not kept is wiped.
+    void Refresh();
+
+    // The inner size in the canvas's scale.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Number of times the surface has been painted (tests count repaints).
+    long PaintCount() const { return paintCount_; }
+
+    // Called by the canvas widget.
+    void PaintAll(QPainter& p, const QRect& dirty);
+    void HostResized();
+    void WipeVolatile();
+
+    MouseHandler MouseDown, MouseMove, MouseUp;
+    std::function<void()> Paint;
+
+protected:
+    Canvas(ScaleMode scale, Colour back);
+    void AttachWidget(CanvasWidget* w);
+    // The widget is about to go: forget it.
+    void DetachWidget();
+    CanvasWidget* Widget() const { return widget_; }
+
+private:
+    void Draw(const DrawOp& op);
+    void PaintOp(QPainter& p, const DrawOp& op) const;
+    void EnsureImage();
+
+    CanvasWidget* widget_ = nullptr;
+    Colour backColor_;
+    bool autoRedraw_ = false;
+    int drawWidth_ = 1;
+    VolatileLayer volatile_;
+    std::unique_ptr<QImage> image_;
+    long paintCount_ = 0;
+};
+
+}  // namespace kit

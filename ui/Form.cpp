@@ -1,0 +1,213 @@
+#include "ui/Form.h"
+
+#include "ui/CanvasWidget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <cmath>
+
+namespace kit {
+
+class FormWidget final : public CanvasWidget {
+public:
+    FormWidget(Form& form) : CanvasWidget(form, nullptr), form_(&form) {}
+    void DetachForm() {
+        form_ = nullptr;
+        DetachOwner();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        CanvasWidget::resizeEvent(e);
+        if (form_) form_->OnResized();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        CanvasWidget::moveEvent(e);
+        if (form_) form_->OnMovedOrShown();
+    }
+    void showEvent(QShowEvent* e) override {
+        CanvasWidget::showEvent(e);
+        if (form_) form_->OnMovedOrShown();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (form_) form_->OnMovedOrShown();
+        CanvasWidget::paintEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        CanvasWidget::changeEvent(e);
+        if (form_ && e->type() == QEvent::WindowStateChange) form_->OnMovedOrShown();
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (form_) form_->OnCloseRequest();
+    }
+
+private:
+    Form* form_;
+};
+
+namespace {
+int PxFromTwips(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+bool WindowSystemReportsFrames() {
+    // The offscreen platform has no window manager: keep the assumed frame there, so that tests
+    // see the same outer sizes as a desktop does.
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+}  // namespace
+
+Form::Form(std::string name, Kind kind, ScaleMode scale, Colour back)
+    : Canvas(scale, back),
+      name_(std::move(name)),
+      kind_(kind),
+      widget_(new FormWidget(*this)),
+      frame_(kind == Kind::Main ? AssumedMainFrame : FrameMargins{}),
+      tracksRealFrame_(kind == Kind::Main && WindowSystemReportsFrames()) {
+    AttachWidget(widget_);
+    widget_->setObjectName(QString::fromStdString(name_));
+    if (kind == Kind::Main) {
+        widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    } else {
+        widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
+    frameReported_ = !tracksRealFrame_;
+}
+
+Form::~Form() {
+    widget_->DetachForm();
+    DetachWidget();
+    delete widget_;
+}
+
+double Form::Left() const {
+    if (WindowState() == State::Minimized) return normalLeft_;
+    return widget_->pos().x() * static_cast<double>(TwipsPerPixel);
+}
+
+double Form::Top() const {
+    if (WindowState() == State::Minimized) return normalTop_;
+    return widget_->pos().y() * static_cast<double>(TwipsPerPixel);
+}
+
+double Form::Width() const {
+    if (WindowState() == State::Minimized) return normalWidth_;
+    return (widget_->width() + frame_.left + frame_.right) * static_cast<double>(TwipsPerPixel);
+}
+
+double Form::Height() const {
+    if (WindowState() == State::Minimized) return normalHeight_;
+    return (widget_->height() + frame_.top + frame_.bottom) * static_cast<double>(TwipsPerPixel);
+}
+
+int Form::ClientWidthPx() const { return widget_->width(); }
+int Form::ClientHeightPx() const { return widget_->height(); }
+
+void Form::Move(double leftTwips, double topTwips) {
+    const QPoint want(PxFromTwips(leftTwips), PxFromTwips(topTwips));
+    if (widget_->pos() != want) widget_->move(want);
+    RememberNormalPlace();
+}
+
+void Form::Move(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
+    Move(leftTwips, topTwips);
+    Resize_(widthTwips, heightTwips);
+}
+
+void Form::Resize_(double widthTwips, double heightTwips) {
+    wantedWidth_ = widthTwips;
+    wantedHeight_ = heightTwips;
+    ApplySize(widthTwips, heightTwips);
+}
+
+void Form::ApplySize(double widthTwips, double heightTwips) {
+    const int w = std::max(0, PxFromTwips(widthTwips) - frame_.left - frame_.right);
+    const int h = std::max(0, PxFromTwips(heightTwips) - frame_.top - frame_.bottom);
+    if (widget_->width() != w || widget_->height() != h) widget_->resize(w, h);
+    // A hidden window gets no resize event from Qt until it is shown; the window code expects its
+    // Resize at once.
+    OnResized();
+}
+
+void Form::OnResized() {
+    RememberNormalPlace();
+    const int w = widget_->width(), h = widget_->height();
+    if (w == dispatchedW_ && h == dispatchedH_) return;
+    dispatchedW_ = w;
+    dispatchedH_ = h;
+    HostResized();
+    if (Resize) Resize();
+}
+
+void Form::OnMovedOrShown() {
+    CheckFrame();
+    RememberNormalPlace();
+}
+
+void Form::CheckFrame() {
+    if (frameReported_ || !widget_->isVisible()) return;
+    QWindow* window = widget_->windowHandle();
+    if (!window) return;
+    const QMargins m = window->frameMargins();
+    // A window with a title bar always has a frame once the window manager has taken it; all
+    // zero means it has not done so yet.
+    if (m.isNull()) return;
+    frameReported_ = true;
+    const FrameMargins real{m.left(), m.top(), m.right(), m.bottom()};
+    if (real == frame_) return;
+    frame_ = real;
+    // Keep the outer size that was asked for under the assumed frame.
+    if (wantedHeight_ > 0) ApplySize(wantedWidth_, wantedHeight_);
+}
+
+void Form::RememberNormalPlace() {
+    if (WindowState() == State::Minimized) return;
+    normalLeft_ = widget_->pos().x() * static_cast<double>(TwipsPerPixel);
+    normalTop_ = widget_->pos().y() * static_cast<double>(TwipsPerPixel);
+    normalWidth_ = (widget_->width() + frame_.left + frame_.right) * static_cast<double>(TwipsPerPixel);
+    normalHeight_ = (widget_->height() + frame_.top + frame_.bottom) * static_cast<double>(TwipsPerPixel);
+}
+
+void Form::SetCaption(const std::string& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    widget_->setWindowTitle(QString::fromStdString(text));
+}
+
+void Form::Show() {
+    if (widget_->isVisible()) return;
+    widget_->show();
+}
+
+void Form::Hide() {
+    if (widget_->isHidden()) return;
+    widget_->hide();
+}
+
+bool Form::Visible() const { return widget_->isVisible(); }
+
+Form::State Form::WindowState() const {
+    return widget_->windowState() & Qt::WindowMinimized ? State::Minimized : State::Normal;
+}
+
+void Form::SetWindowState(State s) {
+    if (s == WindowState()) return;
+    if (s == State::Minimized) {
+        RememberNormalPlace();
+        widget_->setWindowState(widget_->windowState() | Qt::WindowMinimized);
+    } else {
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
+void Form::OnCloseRequest() {
+    if (QueryClose) {
+        QueryClose();
+        return;
+    }
+    Hide();
+}
+
+}  // namespace kit

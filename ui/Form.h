@@ -1,0 +1,93 @@
+#pragma once
+// A top-level window: the clock with its title bar, or a companion without one that stays out of
+// the task bar. Left, Top, Width and Height are the outer frame in twips; until the window system
+// reports the real frame, the form assumes a fixed one, so outer and inner sizes always agree.
+#include "ui/Canvas.h"
+
+#include <string>
+
+namespace kit {
+
+class FormWidget;
+
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;  // pixels
+    bool operator==(const FrameMargins&) const = default;
+};
+
+class Form : public Canvas {
+public:
+    enum class Kind {
+        Main,       // title bar with a close box only, sizable, in the task bar
+        Companion,  // no title bar, fixed size, not in the task bar
+    };
+    enum class State { Normal, Minimized };
+
+    // The frame assumed for a window with a title bar until the window system reports its own.
+    static constexpr FrameMargins AssumedMainFrame{4, 27, 4, 4};
+
+    Form(std::string name, Kind kind, ScaleMode scale, Colour back);
+    ~Form() override;
+
+    const std::string& Name() const { return name_; }
+    Kind WindowKind() const { return kind_; }
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void SetLeft(double twips) { Move(twips, Top()); }
+    void SetTop(double twips) { Move(Left(), twips); }
+    void SetWidth(double twips) { Resize_(twips, Height()); }
+    void SetHeight(double twips) { Resize_(Width(), twips); }
+    // Moves the outer frame's corner; with a size, resizes as well. Setting the place and size the
+    // window already has does nothing.
+    void Move(double leftTwips, double topTwips);
+    void Move(double leftTwips, double topTwips, double widthTwips, double heightTwips);
+
+    int ClientWidthPx() const;
+    int ClientHeightPx() const;
+    FrameMargins Frame() const { return frame_; }
+    bool FrameReported() const { return frameReported_; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& text);
+
+    void Show();
+    void Hide();
+    // The window's own visible flag (a minimised window counts as visible).
+    bool Visible() const;
+    State WindowState() const;
+    void SetWindowState(State s);
+
+    // Events.
+    std::function<void()> Resize;
+    // The user or the window system asks to close the window. Without a handler the window hides.
+    std::function<void()> QueryClose;
+
+    // Kit-internal: called by the form's widget.
+    void OnResized();
+    void OnMovedOrShown();
+    void OnCloseRequest();
+
+private:
+    void Resize_(double widthTwips, double heightTwips);
+    void ApplySize(double widthTwips, double heightTwips);
+    void CheckFrame();
+    void RememberNormalPlace();
+
+    std::string name_;
+    Kind kind_;
+    FormWidget* widget_;
+    FrameMargins frame_;
+    bool frameReported_ = false;
+    bool tracksRealFrame_;
+    std::string caption_;
+    // The outer size last asked for, re-applied once when the real frame becomes known.
+    double wantedWidth_ = 0, wantedHeight_ = 0;
+    int dispatchedW_ = -1, dispatchedH_ = -1;
+    // The last place and size in the normal (not minimised) state, in twips.
+    double normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
+};
+
+}  // namespace kit

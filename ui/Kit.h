@@ -1,0 +1,57 @@
+#pragma once
+// The forms kit: windows and controls with the behaviour the window code expects, on Qt Widgets.
+//
+// Units: a form's outer Left, Top, Width and Height are twips (15 to a logical pixel); inside, a
+// container measures in its scale, twips or pixels. Colours are written &H00BBGGRR as the window
+// code has them: Rgb(r, g, b) builds one.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+class QColor;
+class QFont;
+
+namespace kit {
+
+constexpr int TwipsPerPixel = 15;
+
+using Colour = uint32_t;
+constexpr Colour Rgb(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int RedOf(Colour c) { return c & 0xFF; }
+constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+
+namespace colours {
+constexpr Colour Black = Rgb(0, 0, 0);
+constexpr Colour White = Rgb(255, 255, 255);
+constexpr Colour LightGrey = Rgb(192, 192, 192);
+constexpr Colour ButtonFace = Rgb(212, 208, 200);
+}  // namespace colours
+
+enum class ScaleMode { Twips, Pixels };
+
+inline double UnitsPerPixel(ScaleMode m) { return m == ScaleMode::Twips ? TwipsPerPixel : 1.0; }
+
+struct Font {
+    std::string family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class Alignment { Left, Right, Center };
+
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// Mouse events carry the button (or, for moves, the buttons held), the shift state (1 shift,
+// 2 ctrl, 4 alt) and the place in the container's scale.
+using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+// Widget helpers shared by the kit's sources.
+QColor ToQColor(Colour c);
+QFont ToQFont(const Font& f);
+
+}  // namespace kit

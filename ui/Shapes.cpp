@@ -1,0 +1,151 @@
+#include "ui/Shapes.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+Windowless::Windowless(Container& c, std::string name) : owner_(c), name_(std::move(name)) { owner_.Register(this); }
+
+// Items live as long as their window, so going away needs no repaint.
+Windowless::~Windowless() { owner_.Unregister(this); }
+
+void Windowless::SetVisible(bool v) {
+    if (v == visible_) return;
+    Change change(*this);
+    visible_ = v;
+}
+
+Windowless::Change::~Change() {
+    const PixelRect after = w_.Bounds();
+    if (wasVisible_ && w_.visible_ && before_.left == after.left && before_.top == after.top &&
+        before_.right == after.right && before_.bottom == after.bottom) {
+        w_.owner_.Invalidate(after);  // same place, new look
+        return;
+    }
+    if (wasVisible_) w_.owner_.Invalidate(before_);
+    if (w_.visible_) w_.owner_.Invalidate(after);
+}
+
+// ---- LineControl ---------------------------------------------------------------------------
+
+LineControl::LineControl(Container& c, std::string name, Colour colour, int width)
+    : Windowless(c, std::move(name)), colour_(colour), width_(width) {}
+
+void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_) return;
+    Change change(*this);
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+}
+
+void LineControl::SetBorderColor(Colour c) {
+    if (c == colour_) return;
+    Change change(*this);
+    colour_ = c;
+}
+
+void LineControl::Paint(QPainter& p) const {
+    QPen pen(ToQColor(colour_));
+    pen.setWidth(width_);
+    pen.setCapStyle(width_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setPen(pen);
+    const Container& c = Owner();
+    p.drawLine(QPointF(c.PixelsFromUnits(x1_), c.PixelsFromUnits(y1_)),
+               QPointF(c.PixelsFromUnits(x2_), c.PixelsFromUnits(y2_)));
+}
+
+PixelRect LineControl::Bounds() const {
+    const Container& c = Owner();
+    const int m = width_ / 2 + 2;
+    const double ax = c.PixelsFromUnits(x1_), ay = c.PixelsFromUnits(y1_);
+    const double bx = c.PixelsFromUnits(x2_), by = c.PixelsFromUnits(y2_);
+    return {static_cast<int>(std::floor(std::min(ax, bx))) - m, static_cast<int>(std::floor(std::min(ay, by))) - m,
+            static_cast<int>(std::ceil(std::max(ax, bx))) + m, static_cast<int>(std::ceil(std::max(ay, by))) + m};
+}
+
+// ---- Shape ----------------------------------------------------------------------------------
+
+Shape::Shape(Container& c, std::string name, Kind kind) : Windowless(c, std::move(name)), kind_(kind) {}
+
+void Shape::Move(double left, double top, double width, double height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    Change change(*this);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+}
+
+void Shape::SetBorderColor(Colour c) {
+    if (c == borderColour_) return;
+    Change change(*this);
+    borderColour_ = c;
+}
+
+void Shape::SetBorderWidth(int w) {
+    if (w == borderWidth_) return;
+    Change change(*this);
+    borderWidth_ = w;
+}
+
+void Shape::SetBorderVisible(bool v) {
+    if (v == borderVisible_) return;
+    Change change(*this);
+    borderVisible_ = v;
+}
+
+void Shape::SetFill(bool filled, Colour c) {
+    if (filled == filled_ && c == fillColour_) return;
+    Change change(*this);
+    filled_ = filled;
+    fillColour_ = c;
+}
+
+void Shape::Paint(QPainter& p) const {
+    const Container& c = Owner();
+    QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_), c.PixelsFromUnits(height_));
+    const bool square = kind_ == Kind::Square || kind_ == Kind::Circle || kind_ == Kind::RoundedSquare;
+    if (square) {
+        const double side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    // The border lies inside the shape's box, as wide as the pen.
+    const double inset = borderVisible_ ? borderWidth_ / 2.0 : 0.0;
+    const QRectF inner = box.adjusted(inset, inset, -inset - 1, -inset - 1);
+    if (borderVisible_) {
+        QPen pen(ToQColor(borderColour_));
+        pen.setWidth(borderWidth_);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(filled_ ? QBrush(ToQColor(fillColour_)) : Qt::NoBrush);
+    switch (kind_) {
+        case Kind::Rectangle:
+        case Kind::Square: p.drawRect(inner); break;
+        case Kind::Oval:
+        case Kind::Circle: p.drawEllipse(inner); break;
+        case Kind::RoundedRectangle:
+        case Kind::RoundedSquare: {
+            const double r = std::min(inner.width(), inner.height()) / 6;
+            p.drawRoundedRect(inner, r, r);
+            break;
+        }
+    }
+}
+
+PixelRect Shape::Bounds() const {
+    const Container& c = Owner();
+    const double l = c.PixelsFromUnits(left_), t = c.PixelsFromUnits(top_);
+    const double r = l + c.PixelsFromUnits(width_), b = t + c.PixelsFromUnits(height_);
+    return {static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1, static_cast<int>(std::ceil(r)) + 1,
+            static_cast<int>(std::ceil(b)) + 1};
+}
+
+}  // namespace kit

@@ -1,0 +1,107 @@
+#pragma once
+// Windowless lines and shapes: they own no window; the container that holds them paints them, in
+// the order they were made, over its drawing and under its controls.
+#include "ui/Canvas.h"
+#include "ui/Kit.h"
+
+#include <string>
+
+class QPainter;
+
+namespace kit {
+
+class Windowless {
+public:
+    virtual ~Windowless();
+    Windowless(const Windowless&) = delete;
+    Windowless& operator=(const Windowless&) = delete;
+
+    const std::string& Name() const { return name_; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+
+    virtual void Paint(QPainter& p) const = 0;
+    // The pixels it covers in its container, pen included.
+    virtual PixelRect Bounds() const = 0;
+
+protected:
+    Windowless(Container& c, std::string name);
+    Container& Owner() const { return owner_; }
+    // Call around a change: repaints what it covered before and what it covers now.
+    class Change {
+    public:
+        explicit Change(Windowless& w) : w_(w), before_(w.Bounds()), wasVisible_(w.visible_) {}
+        ~Change();
+    private:
+        Windowless& w_;
+        PixelRect before_;
+        bool wasVisible_;
+    };
+
+private:
+    Container& owner_;
+    std::string name_;
+    bool visible_ = true;
+};
+
+class LineControl final : public Windowless {
+public:
+    LineControl(Container& c, std::string name, Colour colour, int width);
+
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    // Moving an end to where it is already repaints nothing.
+    void SetEnds(double x1, double y1, double x2, double y2);
+    Colour BorderColor() const { return colour_; }
+    void SetBorderColor(Colour c);
+    int BorderWidth() const { return width_; }
+
+    void Paint(QPainter& p) const override;
+    PixelRect Bounds() const override;
+
+private:
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    Colour colour_;
+    int width_;
+};
+
+class Shape final : public Windowless {
+public:
+    enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+    Shape(Container& c, std::string name, Kind kind);
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void Move(double left, double top, double width, double height);
+    void Move(double left, double top) { Move(left, top, width_, height_); }
+
+    Colour BorderColor() const { return borderColour_; }
+    void SetBorderColor(Colour c);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+    // No border at all (transparent border style).
+    void SetBorderVisible(bool v);
+
+    bool Filled() const { return filled_; }
+    Colour FillColor() const { return fillColour_; }
+    void SetFill(bool filled, Colour c);
+
+    void Paint(QPainter& p) const override;
+    PixelRect Bounds() const override;
+
+private:
+    Kind kind_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    Colour borderColour_ = colours::Black;
+    int borderWidth_ = 1;
+    bool borderVisible_ = true;
+    bool filled_ = false;
+    Colour fillColour_ = colours::Black;
+};
+
+}  // namespace kit
