@@ -1,0 +1,83 @@
+#pragma once
+// The services every window uses: where the program and its files live, one value of an INI file,
+// file and folder tests, creating the data folder, and the message box.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Commands {
+
+// Fixed during start-up and not changed afterwards. Folders always end in "/".
+inline std::string AppPath;                      // the folder of the executable
+inline std::string HomePath;                     // the folder of the settings file and the data folder
+inline std::string AppTitle = "Orlo's Kronavel";  // message-box title and a settings section's name
+inline std::string IniFile;                      // HomePath + "Kronavel.ini"
+inline std::string DataPath;                     // HomePath + "Data/"
+
+// What the choice of the program's folders depends on.
+struct PathInputs {
+    std::string executable;                    // the running program's full path
+    std::optional<std::string> kronavelHome;   // $KRONAVEL_HOME
+    std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME
+    std::string home;                          // the user's home folder
+};
+
+struct Paths {
+    std::string appPath;
+    std::string homePath;
+};
+
+// AppPath is the executable's folder. HomePath is $KRONAVEL_HOME when set; else AppPath when that
+// folder can be written (a copy unpacked into a folder of its own keeps its settings beside it);
+// else $XDG_CONFIG_HOME/kronavel/ (an absolute XDG_CONFIG_HOME only), by default
+// ~/.config/kronavel/.
+Paths ChoosePaths(const PathInputs& in);
+
+// Sets AppPath and HomePath from the running process. Running it again gives the same values.
+void InitPaths();
+
+// Appends "/" unless the path ends in one; an empty path becomes "/".
+void AddBackslash(std::string& path);
+
+// The value of key in section of the INI file; `def` when the file, section or key is missing or
+// the stored value is empty.
+std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, std::string_view def = "");
+std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, long long def);
+
+// Sets key in section of the INI file, creating the file, the section and the key as needed.
+// Silent when the file cannot be written; the file is replaced whole, never left half written, and
+// a file that exists but cannot be read is left alone.
+void WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+
+// Opening the path for reading as a file succeeds (false for a folder).
+bool FileExists(const std::string& path);
+// The path names a folder, with or without the closing "/".
+bool DirExists(const std::string& path);
+
+// Creates an absolute folder path and every missing folder above it; the caller's path gets its
+// closing "/". False for a relative path and at the first level that cannot be made (for instance
+// when a file of that name is in the way); the levels made before stay.
+bool MakePath(std::string& path);
+
+enum class MessageIcon { Information, Warning, Error, Question };
+
+// One message box with a single OK button.
+struct MessageBox {
+    std::string prompt;
+    std::string title;
+    MessageIcon icon = MessageIcon::Information;
+};
+
+// Shows a message box and returns when it is closed. The forms kit installs the real one.
+using MessagePresenter = std::function<void(const MessageBox&)>;
+// Installs the presenter; an empty one shows nothing.
+void SetMessagePresenter(MessagePresenter presenter);
+
+// Kinds 1 to 4 show the prompt with the information, warning, error or question icon; any other
+// kind shows nothing. An empty title becomes AppTitle, also in the caller's variable.
+void ShowMessage(std::string_view prompt, int16_t kind, std::string& title);
+void ShowMessage(std::string_view prompt, int16_t kind, std::string&& title = {});
+
+}  // namespace Commands

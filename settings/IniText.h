@@ -1,0 +1,31 @@
+#pragma once
+// The INI format of the settings and day files, over a file's bytes; no file access here.
+//
+// A line "[name]" opens a section (the name runs to the last "]" on the line); a line "key=value"
+// inside one holds a value; every other line is kept but means nothing. Names match without regard
+// to letter case, and names and values lose the blanks around them. LF, CRLF and a lone CR all end
+// a line; a UTF-8 byte-order mark at the start is passed over. Texts are UTF-8 in memory and stored
+// as codepage::Encode gives them.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ini {
+
+// The longest value handed back, in characters; a longer one is cut.
+inline constexpr size_t kMaxValueLength = 2047;
+
+// The value of `key` in the first section named `section`; nothing when the section or key is
+// missing or the value is empty.
+std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key);
+
+// The file's bytes with `key` of `section` set to `value`: the first matching key's value is
+// replaced, a missing key is added after the last key line of the first matching section, a
+// missing section at the end of the file. Every other byte stays as it was; names keep the letter
+// case they were first written with. New lines end the way the file's first line does (CRLF in a
+// file that has none). A CR, LF or NUL in a name or the value would break the line, so each becomes
+// a blank.
+std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+}  // namespace ini

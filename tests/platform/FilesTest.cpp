@@ -1,0 +1,201 @@
+#include "platform/Files.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/settings/TempDir.h"
+
+namespace files = platform::files;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for one test and puts the old one back.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+// Limits the size of any file this process writes, a full disk that stops root too.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+TEST(Files, ReadAllGivesTheExactBytesOfARegularFileOnly) {
+    TempDir dir;
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    WriteFile(dir / "f", bytes);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+
+    EXPECT_EQ(files::ReadAll(dir / "f"), bytes);
+    EXPECT_EQ(files::ReadAll(dir / "empty"), std::nullopt);
+    WriteFile(dir / "empty", "");
+    EXPECT_EQ(files::ReadAll(dir / "empty"), "");
+    EXPECT_EQ(files::ReadAll(dir / "missing"), std::nullopt);
+    EXPECT_EQ(files::ReadAll(dir.path()), std::nullopt);
+    EXPECT_EQ(files::ReadAll(dir / "fifo"), std::nullopt);  // and does not wait for a writer
+}
+
+TEST(Files, KindsOfPath) {
+    TempDir dir;
+    WriteFile(dir / "file", "x");
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+
+    struct Case { std::string path; bool exists, readableFile, directory, writableDirectory; };
+    const Case cases[] = {
+        {dir / "file", true, true, false, false},
+        {dir / "folder", true, false, true, true},
+        {dir / "folder/", true, false, true, true},
+        {dir / "missing", false, false, false, false},
+        {dir / "file/inner", false, false, false, false},
+        {dir / "dangling", true, false, false, false},
+        {"", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files::Exists(c.path), c.exists) << c.path;
+        EXPECT_EQ(files::IsReadableFile(c.path), c.readableFile) << c.path;
+        EXPECT_EQ(files::IsDirectory(c.path), c.directory) << c.path;
+        EXPECT_EQ(files::IsWritableDirectory(c.path), c.writableDirectory) << c.path;
+    }
+}
+
+TEST(Files, MakeDirectoryMakesOneLevel) {
+    TempDir dir;
+    EXPECT_TRUE(files::MakeDirectory(dir / "a"));
+    EXPECT_TRUE(files::IsDirectory(dir / "a"));
+    EXPECT_FALSE(files::MakeDirectory(dir / "a"));  // already there
+    EXPECT_FALSE(files::MakeDirectory(dir / "b/c"));
+    EXPECT_FALSE(files::Exists(dir / "b"));
+}
+
+TEST(Files, RemoveDeletesFilesOnly) {
+    TempDir dir;
+    WriteFile(dir / "f", "x");
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_TRUE(files::Remove(dir / "f"));
+    EXPECT_FALSE(files::Exists(dir / "f"));
+    EXPECT_FALSE(files::Remove(dir / "f"));
+    EXPECT_FALSE(files::Remove(dir / "folder"));
+    EXPECT_TRUE(files::IsDirectory(dir / "folder"));
+}
+
+TEST(Files, ListDirectoryGivesSortedNamesWithoutDots) {
+    TempDir dir;
+    WriteFile(dir / "b.dat", "");
+    WriteFile(dir / ".hidden", "");
+    std::filesystem::create_directory(dir / "a");
+    EXPECT_EQ(files::ListDirectory(dir.path()), (std::vector<std::string>{".hidden", "a", "b.dat"}));
+    EXPECT_TRUE(files::ListDirectory(dir / "a").empty());
+    EXPECT_TRUE(files::ListDirectory(dir / "missing").empty());
+    EXPECT_TRUE(files::ListDirectory(dir / "b.dat").empty());
+}
+
+TEST(ReplaceAtomically, NewFileGetsTheUsualModeUnderTheUmask) {
+    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {077, 0600}, {0, 0644}};
+    for (auto [mask, mode] : cases) {
+        TempDir dir;
+        ScopedUmask umask(mask);
+        ASSERT_TRUE(files::ReplaceAtomically(dir / "new.ini", "[A]\r\n"));
+        EXPECT_EQ(ReadFile(dir / "new.ini"), "[A]\r\n");
+        EXPECT_EQ(ModeOf(dir / "new.ini"), mode) << std::oct << mask;
+    }
+}
+
+TEST(ReplaceAtomically, ReplacesContentKeepsModeAndLeavesNothingBeside) {
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0444}}) {
+        TempDir dir;
+        WriteFile(dir / "k.ini", "old content that is longer than the new");
+        ::chmod((dir / "k.ini").c_str(), mode);
+        ASSERT_TRUE(files::ReplaceAtomically(dir / "k.ini", "new"));
+        EXPECT_EQ(ReadFile(dir / "k.ini"), "new");
+        EXPECT_EQ(ModeOf(dir / "k.ini"), mode);
+        EXPECT_EQ(files::ListDirectory(dir.path()), std::vector<std::string>{"k.ini"});
+    }
+}
+
+TEST(ReplaceAtomically, EmptyBytesMakeAnEmptyFile) {
+    TempDir dir;
+    WriteFile(dir / "k.ini", "x");
+    ASSERT_TRUE(files::ReplaceAtomically(dir / "k.ini", ""));
+    EXPECT_EQ(ReadFile(dir / "k.ini"), "");
+}
+
+TEST(ReplaceAtomically, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteFile(dir / "real/k.ini", "old");
+    std::filesystem::create_symlink(dir / "real/k.ini", dir / "link.ini");
+
+    ASSERT_TRUE(files::ReplaceAtomically(dir / "link.ini", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(ReadFile(dir / "real/k.ini"), "new");
+    EXPECT_EQ(files::ListDirectory(dir / "real"), std::vector<std::string>{"k.ini"});
+}
+
+TEST(ReplaceAtomically, AFullDiskLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string old = "[Sound]\r\nSekunden=1\r\n";
+    WriteFile(dir / "k.ini", old);
+    bool replaced;
+    {
+        ScopedFileSizeLimit limit(8);
+        replaced = files::ReplaceAtomically(dir / "k.ini", std::string(4096, 'x'));
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFile(dir / "k.ini"), old);
+    EXPECT_EQ(files::ListDirectory(dir.path()), std::vector<std::string>{"k.ini"});
+}
+
+TEST(ReplaceAtomically, FailsWithoutHarmWhereNoFileCanBe) {
+    TempDir dir;
+    WriteFile(dir / "file", "keep");
+    std::filesystem::create_directory(dir / "folder");
+    WriteFile(dir / "folder/inside", "keep");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+
+    EXPECT_FALSE(files::ReplaceAtomically(dir / "missing/k.ini", "x"));
+    EXPECT_FALSE(files::ReplaceAtomically(dir / "file/k.ini", "x"));
+    EXPECT_FALSE(files::ReplaceAtomically(dir / "folder", "x"));
+    EXPECT_FALSE(files::ReplaceAtomically(dir / "dangling", "x"));
+
+    EXPECT_EQ(ReadFile(dir / "file"), "keep");
+    EXPECT_EQ(ReadFile(dir / "folder/inside"), "keep");
+    EXPECT_EQ(files::ListDirectory(dir.path()), (std::vector<std::string>{"dangling", "file", "folder"}));
+    EXPECT_EQ(files::ListDirectory(dir / "folder"), std::vector<std::string>{"inside"});
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "settings/IniText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using std::string_literals::operator""s;
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+};
+
+TEST(IniRead, FindsTheValueTheWayTheFileMeansIt) {
+    const ReadCase cases[] = {
+        {"plain", "[Sound]\r\nSekunden=1\r\n", "Sound", "Sekunden", "1"},
+        {"LF lines", "[Sound]\nMinuten=0\nSekunden=1\n", "Sound", "Sekunden", "1"},
+        {"lone CR ends a line", "[Sound]\rMinuten=0\rSekunden=1", "Sound", "Sekunden", "1"},
+        {"no newline at the end", "[Sound]\r\nSekunden=1", "Sound", "Sekunden", "1"},
+        {"byte-order mark", "\xEF\xBB\xBF[Sound]\r\nSekunden=1\r\n", "Sound", "Sekunden", "1"},
+        {"blanks around names, = and value", "  [ Sound ] \r\n\t Sekunden \t=  a b \t\r\n", "Sound", "Sekunden", "a b"},
+        {"blanks in the request", "[Sound]\r\nSekunden=1\r\n", " Sound ", " Sekunden\t", "1"},
+        {"case of names", "[Anna]\r\nDay=07\r\n", "ANNA", "day", "07"},
+        {"case of Windows-1252 letters", "[\xC4rger \xE9t\xE9]\r\nK=1\r\n", "\xC3\xA4RGER \xC3\x89T\xC3\x89", "k", "1"},
+        {"case of UTF-8 letters", "[\xC3\x84rger \xC5\x92]\r\nK=1\r\n", "\xC3\xA4rger \xC5\x93", "K", "1"},
+        {"sharp s has no partner", "[Stra\xDF" "e]\r\nK=1\r\n", "STRASSE", "K", std::nullopt},
+        {"value holds =", "[A]\r\nK=a=b\r\n", "A", "K", "a=b"},
+        {"empty value", "[Position]\r\nTop=\r\n", "Position", "Top", std::nullopt},
+        {"blank value", "[Position]\r\nTop=   \r\n", "Position", "Top", std::nullopt},
+        {"missing key", "[Position]\r\nLeft=5\r\n", "Position", "Top", std::nullopt},
+        {"missing section", "[Sound]\r\nTop=5\r\n", "Position", "Top", std::nullopt},
+        {"empty file", "", "Position", "Top", std::nullopt},
+        {"key of another section", "[A]\r\n[B]\r\nK=1\r\n", "A", "K", std::nullopt},
+        {"keys before any section", "K=1\r\n[A]\r\n", "A", "K", std::nullopt},
+        {"first matching section only", "[A]\r\nX=1\r\n[a]\r\nK=2\r\n", "A", "K", std::nullopt},
+        {"first matching key", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
+        {"name holds ]", "[Ann]a]\r\nK=1\r\n", "Ann]a", "K", "1"},
+        {"text after the last ]", "[A] ; note\r\nK=1\r\n", "A", "K", "1"},
+        {"[ without ] opens nothing", "[A]\r\n[B\r\nK=1\r\n", "A", "K", "1"},
+        {"other lines are passed over", "[A]\r\n; note\r\nno equals\r\n\r\nK=1\r\n", "A", "K", "1"},
+        {"NUL makes a line mean nothing", "[A]\r\nK=1\0\0\r\n"s, "A", "K", std::nullopt},
+        {"NUL line does not hide the next", "[A]\r\n\0\0\0\r\nK=2\r\n"s, "A", "K", "2"},
+        {"binary bytes", "\x01\x02\xFF\xFE\r\n[A]\r\nK=\x7F\r\n", "A", "K", "\x7F"},
+        {"a file of NULs", std::string(4096, '\0'), "A", "K", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini::ReadValue(c.file, c.section, c.key), c.value) << c.what;
+}
+
+TEST(IniRead, AHugeLineIsReadWithoutTrouble) {
+    const std::string file = "[A]\r\n" + std::string(1 << 20, 'z') + "\r\nK=" + std::string(1 << 20, '7') + "\r\nL=1";
+    EXPECT_EQ(ini::ReadValue(file, "A", "L"), "1");
+    EXPECT_EQ(ini::ReadValue(file, "A", "K")->size(), ini::kMaxValueLength);
+}
+
+TEST(IniRead, LongValuesAreCutAfter2047Characters) {
+    const std::string omega = "\xCE\xA9";
+    std::string omegas;
+    for (int i = 0; i < 3000; ++i) omegas += omega;
+    std::string expectedOmegas;
+    for (int i = 0; i < 2047; ++i) expectedOmegas += omega;
+
+    EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + std::string(2047, 'x') + "\r\n", "A", "K"), std::string(2047, 'x'));
+    EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + std::string(3000, 'x') + "\r\n", "A", "K"), std::string(2047, 'x'));
+    // Characters, not bytes: Windows-1252 "ü" is two bytes in memory, UTF-8 "Ω" is never split.
+    EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + std::string(3000, '\xFC') + "\r\n", "A", "K")->size(), 2 * 2047u);
+    EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + omegas + "\r\n", "A", "K"), expectedOmegas);
+}
+
+struct WriteCase {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    std::string value;
+    std::string after;
+};
+
+TEST(IniWrite, ChangesOnlyWhatItMust) {
+    const WriteCase cases[] = {
+        {"new file", "", "Sound", "Sekunden", "1", "[Sound]\r\nSekunden=1\r\n"},
+        {"empty value", "", "Position", "Top", "", "[Position]\r\nTop=\r\n"},
+        {"replace", "[Sound]\r\nSekunden=1\r\nMinuten=1\r\n", "Sound", "Sekunden", "0",
+         "[Sound]\r\nSekunden=0\r\nMinuten=1\r\n"},
+        {"replace keeps the first case and the blanks", "[anna]\r\n  Day = 07  \r\n", "ANNA", "DAY", "12",
+         "[anna]\r\n  Day = 12  \r\n"},
+        {"replace an empty value", "[A]\r\nK=\r\nL=2\r\n", "A", "K", "1", "[A]\r\nK=1\r\nL=2\r\n"},
+        {"empty value keeps the key", "[A]\r\nK=5\r\n", "A", "K", "", "[A]\r\nK=\r\n"},
+        {"new key after the last key line", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+         "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        {"new key after other lines of the section's end", "[A]\r\nx=1\r\n; note\r\n\r\n", "A", "z", "3",
+         "[A]\r\nx=1\r\nz=3\r\n; note\r\n\r\n"},
+        {"new key in a section without keys", "[A]\r\n\r\n[B]\r\n", "A", "k", "v", "[A]\r\nk=v\r\n\r\n[B]\r\n"},
+        {"new key in the first matching section", "[A]\r\nx=1\r\n[a]\r\ny=1\r\n", "a", "z", "3",
+         "[A]\r\nx=1\r\nz=3\r\n[a]\r\ny=1\r\n"},
+        {"new section at the end", "[A]\r\nx=1\r\n\r\n", "B", "k", "v", "[A]\r\nx=1\r\n\r\n[B]\r\nk=v\r\n"},
+        {"LF file stays LF", "[A]\nx=1\n", "A", "y", "2", "[A]\nx=1\ny=2\n"},
+        {"LF file gets an LF section", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
+        {"line end by the first line", "[A]\nx=1\r\n", "B", "y", "2", "[A]\nx=1\r\n[B]\ny=2\n"},
+        {"lone CR file", "[A]\rx=1\r", "A", "y", "2", "[A]\rx=1\ry=2\r"},
+        {"key at the end without newline", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2"},
+        {"section at the end without newline", "[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        {"header at the end without newline", "[A]", "A", "y", "2", "[A]\r\ny=2"},
+        {"byte-order mark kept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", "A", "x", "2", "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
+        {"blanks around new names dropped", "", " A ", "\tk ", "v", "[A]\r\nk=v\r\n"},
+        {"CR and LF become blanks", "[A]\r\nx=1\r\n", "A\r\nB", "k\n", "1\r\n[A]\r\nx=9", "[A]\r\nx=1\r\n[A  B]\r\nk=1  [A]  x=9\r\n"},
+        {"NUL becomes a blank", "", "A", "k", "a\0b"s, "[A]\r\nk=a b\r\n"},
+        {"damaged lines kept", "\0\0[A]\r\n"s + std::string(300, '#') + "\rx=1\0\r\n[A]\r\n"s, "A", "x", "2",
+         "\0\0[A]\r\n"s + std::string(300, '#') + "\rx=1\0\r\n[A]\r\nx=2\r\n"s},
+        {"Windows-1252 on disk", "", "Gr\xC3\xBC\xC3\x9F" "e", "\xC3\xA4", "\xE2\x82\xAC 5", "[Gr\xFC\xDF" "e]\r\n\xE4=\x80 5\r\n"},
+        {"UTF-8 where Windows-1252 cannot hold it", "", "A", "k", "\xCE\xA9 \xC3\xBC", "[A]\r\nk=\xCE\xA9 \xC3\xBC\r\n"},
+        {"UTF-8 where Windows-1252 bytes would read as UTF-8", "", "A", "k", "\xC3\x83\xC2\xA4",
+         "[A]\r\nk=\xC3\x83\xC2\xA4\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini::WriteValue(c.before, c.section, c.key, c.value), c.after) << c.what;
+    }
+}
+
+TEST(IniWrite, APersonNamedLikeAFixedSectionSharesIt) {
+    const std::string file = "[Position]\r\nTop=100\r\nLeft=200\r\n[Sound]\r\nSekunden=1\r\n";
+    const std::string after = ini::WriteValue(file, "POSITION", "Day", "07");
+    EXPECT_EQ(after, "[Position]\r\nTop=100\r\nLeft=200\r\nDay=07\r\n[Sound]\r\nSekunden=1\r\n");
+}
+
+TEST(IniRoundTrip, TextsReadBackAsWritten) {
+    const std::string texts[] = {
+        "Anna", "Gr\xC3\xBC\xC3\x9F" "e", "\xE2\x82\xAC", "\xCE\xA9", "\xC3\x83\xC2\xA4", "\xC3\xA4\xCE\xA9",
+        "\xC2\x81", "\xC3\xBF\xC5\xB8", "Orlo's Kronavel", "a]b", "[x]", "]", "x=y", "; not a comment",
+    };
+    for (const auto& text : texts) {
+        std::string file = ini::WriteValue("", text, "Key", text);
+        file = ini::WriteValue(file, "Other", "Key", "other");
+        file = ini::WriteValue(file, text, "Second", "2");
+        EXPECT_EQ(ini::ReadValue(file, text, "Key"), text) << text;
+        EXPECT_EQ(ini::ReadValue(file, text, "Second"), "2") << text;
+        EXPECT_EQ(ini::ReadValue(file, "Other", "Key"), "other") << text;
+    }
+}
+
+TEST(IniRoundTrip, KeyNamesBeyondAsciiMatchInAnyCase) {
+    const std::pair<std::string, std::string> keys[] = {
+        {"Gr\xC3\xBC\xC3\x9F" "e", "GR\xC3\x9C\xC3\x9F" "E"},  // Grüße, GRÜßE
+        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},              // été, ÉTÉ
+        {"\xCE\xA9", "\xCE\xA9"},                                    // Ω
+        {"\xC3\x83\xC2\xA4", "\xC3\xA3\xC2\xA4"},                // Ã¤, ã¤
+    };
+    for (const auto& [written, asked] : keys) {
+        const std::string file = ini::WriteValue("", "A", written, "v");
+        EXPECT_EQ(ini::ReadValue(file, "A", asked), "v") << written;
+    }
+}
+
+TEST(IniRoundTrip, ReadsWhatWasWrittenIntoADamagedFile) {
+    const std::string damaged = "\0\x01garbage\r[\xFF]\n"s + std::string(100000, 'q') + "[A]\r\nK=\0"s;
+    std::string file = ini::WriteValue(damaged, "A", "K", "1");
+    file = ini::WriteValue(file, "B", "L", "2");
+    EXPECT_EQ(file.substr(0, damaged.size()), damaged);
+    EXPECT_EQ(ini::ReadValue(file, "A", "K"), "1");
+    EXPECT_EQ(ini::ReadValue(file, "B", "L"), "2");
+}
+
+}  // namespace
