@@ -60,9 +60,9 @@ PixelRect VolatileLayer::Bounds(const DrawOp& op) {
 bool VolatileLayer::Overlap(const DrawOp& a, const DrawOp& b) {
     if (!RectsTouch(Bounds(a), Bounds(b))) return false;
     if (a.kind != DrawOp::Kind::Segment || b.kind != DrawOp::Kind::Segment) return true;
-    // Two pens touch when their centre lines come closer than half of both widths, plus a pixel
-    // for the rasteriser.
-    return SegmentDistance(a, b) <= (a.width + b.width) / 2.0 + 1.0;
+    // Two pens can share a pixel when their centre lines come closer than half of both widths,
+    // plus half a pixel for the rasteriser's rounding.
+    return SegmentDistance(a, b) < (a.width + b.width) / 2.0 + 0.5;
 }
 
 std::optional<PixelRect> VolatileLayer::Draw(const DrawOp& op) {
