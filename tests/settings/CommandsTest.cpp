@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,27 @@ public:
 private:
     const char* name_;
     std::optional<std::string> old_;
+};
+
+// Takes away this process's right to read a file in its own folder. Root reads everything, so as
+// root the process acts as another user for file access, which drops root's file rights.
+class ScopedUnreadable {
+public:
+    ScopedUnreadable(const std::string& folder, const std::string& file) : root_(::geteuid() == 0) {
+        ::chmod(file.c_str(), 0200);
+        if (root_) {
+            constexpr uid_t kNobody = 65534;
+            EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+            ::setfsuid(kNobody);
+        }
+    }
+    ~ScopedUnreadable() {
+        if (root_) ::setfsuid(0);
+    }
+
+private:
+    bool root_;
 };
 
 ino_t InodeOf(const std::string& path) {
@@ -104,6 +126,20 @@ TEST(WriteIni, SomethingUnreadableAtThePathIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.ini"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.ini"));
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
+}
+
+TEST(WriteIni, AFileThatCannotBeReadIsLeftAlone) {
+    TempDir dir;
+    const std::string file = dir / "k.ini";
+    const std::string content = "[Position]\r\nTop=120\r\n[Sound]\r\nSekunden=0\r\n";
+    WriteFile(file, content);
+    {
+        ScopedUnreadable unreadable(dir.path(), file);
+        ASSERT_FALSE(Commands::FileExists(file));  // the setup took hold
+        Commands::WriteIni("Position", "Top", "200", file);
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(ReadFile(file), content);
 }
 
 TEST(WriteIni, TheSameValueLeavesTheFileUntouched) {
