@@ -1,0 +1,79 @@
+#include "platform/Sound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace platform {
+namespace {
+
+// ALSA prints its complaints (no card, unknown device, ...) to stderr; a clock without a sound
+// device is a normal case and must stay quiet.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaOnce() {
+    static const bool silenced = [] {
+        snd_lib_error_set_handler(IgnoreAlsaError);
+        return true;
+    }();
+    (void)silenced;
+}
+
+struct PcmCloser {
+    void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
+};
+using PcmHandle = std::unique_ptr<snd_pcm_t, PcmCloser>;
+
+// A buffer this long absorbs a busy moment of the machine without an underrun and still lets a
+// chime start at once: playback begins as soon as it is full or the sound is drained.
+constexpr unsigned kLatencyMicroseconds = 100000;
+
+AlsaSoundOutput systemOutput;
+SoundOutput* current = &systemOutput;
+
+}  // namespace
+
+SoundOutput& sound() { return *current; }
+
+void SetSoundOutput(SoundOutput* replacement) { current = replacement ? replacement : &systemOutput; }
+
+void AlsaSoundOutput::Play(const PcmFormat& format, std::span<const uint8_t> samples) {
+    snd_pcm_format_t alsaFormat;
+    if (format.bitsPerSample == 8) alsaFormat = SND_PCM_FORMAT_U8;
+    else if (format.bitsPerSample == 16) alsaFormat = SND_PCM_FORMAT_S16_LE;
+    else return;
+    if (format.channels == 0 || format.sampleRate == 0) return;
+    const size_t frameBytes = format.FrameBytes();
+    const snd_pcm_uframes_t frames = samples.size() / frameBytes;
+    if (frames == 0) return;
+
+    SilenceAlsaOnce();
+    snd_pcm_t* raw = nullptr;
+    if (snd_pcm_open(&raw, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+    PcmHandle pcm(raw);
+    // Soft resampling on: a device that cannot run at the recording's rate gets it converted.
+    if (snd_pcm_set_params(pcm.get(), alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels,
+                           format.sampleRate, 1, kLatencyMicroseconds) < 0)
+        return;
+
+    const uint8_t* next = samples.data();
+    snd_pcm_uframes_t left = frames;
+    while (left > 0) {
+        snd_pcm_sframes_t written = snd_pcm_writei(pcm.get(), next, left);
+        if (written < 0) {
+            // An underrun (the machine was busy) or a suspend: pick up where we were.
+            if (snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
+                snd_pcm_drop(pcm.get());
+                return;
+            }
+            continue;
+        }
+        if (written == 0) break;  // a blocking write that takes nothing will not take more
+        next += static_cast<size_t>(written) * frameBytes;
+        left -= static_cast<snd_pcm_uframes_t>(written);
+    }
+    snd_pcm_drain(pcm.get());
+}
+
+}  // namespace platform
