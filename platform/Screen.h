@@ -1,0 +1,15 @@
+#pragma once
+// The size of the primary screen in twips.
+
+namespace platform {
+
+struct ScreenSize {
+    double widthTwips = 0;
+    double heightTwips = 0;
+};
+
+ScreenSize Screen();
+// Puts a fixed screen size in place (tests); nullptr gives the real screen back.
+void SetScreen(const ScreenSize* fixed);
+
+}  // namespace platform

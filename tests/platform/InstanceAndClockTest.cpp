@@ -1,0 +1,43 @@
+#include "platform/Clock.h"
+#include "platform/SingleInstance.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InstanceLock, ASecondHolderOfTheSameFolderIsRefusedUntilTheFirstGoes) {
+    const std::string folder = "/tmp/kronavel-lock-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    {
+        auto first = platform::InstanceLock::Acquire(folder);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_FALSE(platform::InstanceLock::Acquire(folder).has_value());
+        // Another folder is another program's settings: it may run.
+        EXPECT_TRUE(platform::InstanceLock::Acquire(folder + "-other").has_value());
+    }
+    EXPECT_TRUE(platform::InstanceLock::Acquire(folder).has_value());
+}
+
+TEST(FakeClock, AdvanceCrossesMidnightMonthAndYearAndWrapsTheTickCount) {
+    platform::FakeClock clock({2026, 12, 31, 23, 59, 59, 900});
+    clock.SetTickCount(2147483600);
+    clock.Advance(150);
+    EXPECT_EQ(clock.Now(), (platform::LocalTime{2027, 1, 1, 0, 0, 0, 50}));
+    EXPECT_EQ(clock.TickCount(), -2147483546);  // wrapped past the largest signed value
+
+    platform::FakeClock leap({2024, 2, 28, 12, 0, 0, 0});
+    leap.Advance(24LL * 3600 * 1000);
+    EXPECT_EQ(leap.Now().day, 29);
+    leap.Advance(-2LL * 24 * 3600 * 1000);
+    EXPECT_EQ(leap.Now(), (platform::LocalTime{2024, 2, 27, 12, 0, 0, 0}));
+}
+
+TEST(FakeClock, ScopedClockPutsTheSystemClockBack) {
+    platform::FakeClock fake({1999, 5, 6, 7, 8, 9, 0});
+    {
+        platform::ScopedClock use(fake);
+        EXPECT_EQ(platform::clock().Now().year, 1999);
+    }
+    EXPECT_GE(platform::clock().Now().year, 2024);
+}
+
+}  // namespace
