@@ -50,8 +50,12 @@ void AlsaSoundOutput::Play(const PcmFormat& format, std::span<const uint8_t> sam
 
     SilenceAlsaOnce();
     snd_pcm_t* raw = nullptr;
-    if (snd_pcm_open(&raw, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+    // A blocking open of a device that another program holds waits until it is free, which would
+    // freeze the clock; so open without waiting (a busy device plays nothing) and then let the
+    // writes and the drain block as they should.
+    if (snd_pcm_open(&raw, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return;
     PcmHandle pcm(raw);
+    if (snd_pcm_nonblock(pcm.get(), 0) < 0) return;
     // Soft resampling on: a device that cannot run at the recording's rate gets it converted.
     if (snd_pcm_set_params(pcm.get(), alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels,
                            format.sampleRate, 1, kLatencyMicroseconds) < 0)
