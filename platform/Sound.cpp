@@ -28,6 +28,7 @@ using PcmHandle = std::unique_ptr<snd_pcm_t, PcmCloser>;
 // A buffer this long absorbs a busy moment of the machine without an underrun and still lets a
 // chime start at once: playback begins as soon as it is full or the sound is drained.
 constexpr unsigned kLatencyMicroseconds = 100000;
+constexpr int kMaxFailuresInARow = 8;
 
 AlsaSoundOutput systemOutput;
 SoundOutput* current = &systemOutput;
@@ -63,16 +64,19 @@ void AlsaSoundOutput::Play(const PcmFormat& format, std::span<const uint8_t> sam
 
     const uint8_t* next = samples.data();
     snd_pcm_uframes_t left = frames;
+    int failuresInARow = 0;
     while (left > 0) {
         snd_pcm_sframes_t written = snd_pcm_writei(pcm.get(), next, left);
         if (written < 0) {
-            // An underrun (the machine was busy) or a suspend: pick up where we were.
-            if (snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
+            // An underrun (the machine was busy) or a suspend: pick up where we were. A device
+            // that fails again and again is given up rather than held on to.
+            if (++failuresInARow > kMaxFailuresInARow || snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
                 snd_pcm_drop(pcm.get());
                 return;
             }
             continue;
         }
+        failuresInARow = 0;
         if (written == 0) break;  // a blocking write that takes nothing will not take more
         next += static_cast<size_t>(written) * frameBytes;
         left -= static_cast<snd_pcm_uframes_t>(written);
