@@ -144,4 +144,20 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && k == b.size();
 }
 
+std::string FoldCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t c;
+        if (NextChar(text, i, c)) {
+            AppendUtf8(out, Upper(c));
+        } else {
+            // A byte that is not UTF-8 stays apart from every character: mark it as such.
+            out += '\xFF';
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace codepage

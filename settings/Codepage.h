@@ -28,5 +28,7 @@ std::string Decode(std::string_view bytes);
 // Equal when letter case is disregarded, for ASCII and the letters of Windows-1252 beyond it
 // (ä/Ä, é/É, š/Š, œ/Œ, ž/Ž, ÿ/Ÿ). Both texts UTF-8.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// A key under which texts that EqualIgnoringCase holds equal, and only those, are the same.
+std::string FoldCase(std::string_view text);
 
 }  // namespace codepage

@@ -136,10 +136,37 @@ std::string FirstChars(std::string text, size_t count) {
 }  // namespace
 
 std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key) {
-    const auto entries = Parse(file);
-    const Found found = Find(file, entries, CleanName(section), CleanName(key));
-    if (!found.key || found.key->value.begin == found.key->value.end) return std::nullopt;
-    return FirstChars(codepage::Decode(Text(file, found.key->value)), kMaxValueLength);
+    return Document(file).Read(section, key);
+}
+
+namespace {
+// The name as lookups compare it: decoded, with letter case folded.
+std::string FoldedName(std::string_view stored) { return codepage::FoldCase(codepage::Decode(stored)); }
+}  // namespace
+
+Document::Document(std::string_view file) : file_(file) {
+    std::unordered_map<std::string, bool> sectionsSeen;
+    std::string current;   // folded name of the section whose keys count, with its NUL
+    bool counting = false; // only the first section of a name counts
+    for (const Entry& e : Parse(file)) {
+        if (e.kind == Kind::Section) {
+            const std::string name = FoldedName(Text(file, e.name));
+            counting = sectionsSeen.emplace(name, true).second;
+            current = name + '\0';
+        } else if (e.kind == Kind::Key && counting) {
+            // emplace keeps the first key of a name.
+            values_.emplace(current + FoldedName(Text(file, e.name)), std::pair{e.value.begin, e.value.end});
+        }
+    }
+}
+
+std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
+    const std::string wanted = FoldedName(codepage::Encode(CleanName(section))) + '\0' +
+                               FoldedName(codepage::Encode(CleanName(key)));
+    const auto it = values_.find(wanted);
+    if (it == values_.end() || it->second.first == it->second.second) return std::nullopt;
+    return FirstChars(codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first)),
+                      kMaxValueLength);
 }
 
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace ini {
 
@@ -19,6 +21,18 @@ inline constexpr size_t kMaxValueLength = 2047;
 // The value of `key` in the first section named `section`; nothing when the section or key is
 // missing or the value is empty.
 std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key);
+
+// A file parsed once, for many reads (start-up reads dozens of keys, one per stored person).
+class Document {
+public:
+    explicit Document(std::string_view file);
+    // As ReadValue on the same bytes.
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+private:
+    std::string_view file_;
+    std::unordered_map<std::string, std::pair<size_t, size_t>> values_;  // folded "section\0key"
+};
 
 // The file's bytes with `key` of `section` set to `value`: the first matching key's value is
 // replaced, a missing key is added after the last key line of the first matching section, a

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/settings/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace files = platform::files;
 using testing_support::ReadFile;

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Process.h"
-#include "tests/settings/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace {
 

@@ -1,0 +1,109 @@
+#include "app/Settings.h"
+
+#include "settings/IniText.h"
+#include "settings/TextNumber.h"
+
+#include <cmath>
+
+namespace AppModul {
+namespace {
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    // The value, or the empty text when the key is missing or empty.
+    std::string Text(std::string_view section, std::string_view key) const {
+        return ini::ReadValue(bytes_, section, key).value_or("");
+    }
+    std::optional<int16_t> Number(std::string_view section, std::string_view key) const {
+        return text::TextToInt16(Text(section, key));
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+std::string Whole(double v) {
+    // Window places are whole twips; print them without a fraction.
+    const double r = text::RoundHalfEven(v);
+    if (!std::isfinite(r)) return "0";
+    return std::to_string(static_cast<long long>(r));
+}
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+StartupSettings ReadStartupSettings(std::string_view iniBytes) {
+    const Reader ini(iniBytes);
+    StartupSettings s;
+
+    if (!ini.Text("Sound", "Sekunden").empty()) {
+        s.chimesStored = true;
+        s.secondsChime = ini.Number("Sound", "Sekunden");
+        s.minutesChime = ini.Number("Sound", "Minuten");
+        s.hoursChime = ini.Number("Sound", "Stunden");
+    }
+
+    if (const std::string top = ini.Text("Position", "Top"); !top.empty()) {
+        s.placeStored = true;
+        s.top = text::LeadingNumber(top);
+        s.left = text::LeadingNumber(ini.Text("Position", "Left"));
+        s.height = text::LeadingNumber(ini.Text("Position", "Height"));
+    }
+
+    if (const std::string users = ini.Text("AgeCalc", "Users"); !users.empty()) {
+        s.peopleStored = true;
+        s.userCount = text::TextToInt16(users);
+        for (int i = 1; i <= s.userCount.value_or(0); ++i)
+            s.userNames.push_back(ini.Text("AgeCalc", "User" + std::to_string(i)));
+        s.lastUser = ini.Text("AgeCalc", "LastUser");
+        static constexpr std::string_view keys[] = {"Day", "Month", "Year", "Hour", "Min"};
+        for (size_t i = 0; i < 5; ++i) s.birth[i] = ini.Text(s.lastUser, keys[i]);
+    }
+
+    if (const std::string controls = ini.Text("Position", "Controls"); !controls.empty()) {
+        s.controlsStored = true;
+        s.controlsShown = text::TextToInt16(controls);
+    }
+
+    if (const std::string options = ini.Text("Position", "Options"); !options.empty()) {
+        s.optionsStored = true;
+        s.optionsShown = text::TextToInt16(options);
+        s.ageCalcShown = ini.Number("Position", "AgeCalc");
+    }
+
+    s.calendarShown = ini.Number("Position", "Kalender");
+    return s;
+}
+
+std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
+    std::vector<IniWrite> w = {
+        {"Sound", "Sekunden", Flag(s.secondsChime)},
+        {"Sound", "Minuten", Flag(s.minutesChime)},
+        {"Sound", "Stunden", Flag(s.hoursChime)},
+        {"Position", "Top", Whole(s.top)},
+        {"Position", "Left", Whole(s.left)},
+        {"Position", "Height", Whole(s.height)},
+        {"Position", "Controls", std::to_string(s.controlsShown)},
+        {"Position", "Options", std::to_string(s.optionsShown)},
+        {"Position", "AgeCalc", std::to_string(s.ageCalcShown)},
+        {"Position", "Kalender", std::to_string(s.calendarShown)},
+        {"Position", "WinStart", Flag(s.autostartTicked)},
+    };
+    if (!s.nameBoxText.empty() && s.nameBoxText != kNamePlaceholder)
+        w.push_back({"AgeCalc", "LastUser", s.nameBoxText});
+    w.push_back({"Kalender", "Startday", std::to_string(s.weekStart)});
+    return w;
+}
+
+WindowPlace CenterWindowPlace(double screenWidth, double screenHeight, double windowWidth, double windowHeight) {
+    const auto whole = [](double v) { return static_cast<long long>(text::RoundHalfEven(v)); };
+    long long top = whole(screenHeight * 0.85) / 2 - whole(windowHeight) / 2;
+    long long left = whole(screenWidth) / 2 - whole(windowWidth) / 2;
+    if (top < 0) top = 0;
+    if (left < 0) left = 0;
+    return {static_cast<double>(left), static_cast<double>(top)};
+}
+
+}  // namespace AppModul
