@@ -1,2 +1,46 @@
-// Kronavel's entry.
-int main() { return 0; }
+// Kronavel's entry: one copy per settings folder, then the windows.
+#include "app/AppModul.h"
+#include "app/Forms.h"
+#include "platform/Process.h"
+#include "platform/SingleInstance.h"
+#include "settings/Commands.h"
+
+#include <QApplication>
+
+#include <string>
+
+namespace {
+
+// The companion windows place themselves beside the clock, which a Wayland session does not let a
+// program do: where an X display is at hand too and the user has not chosen, run on it.
+void PreferX11() {
+    if (platform::Environment("QT_QPA_PLATFORM")) return;
+    if (platform::Environment("WAYLAND_DISPLAY") && platform::Environment("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+std::string CommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A second copy ends here, before it reads, writes or shows anything.
+    Commands::InitPaths();
+    const auto lock = platform::InstanceLock::Acquire(Commands::HomePath);
+    if (!lock) return 0;
+
+    PreferX11();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kronavel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    AppModul::StartProgram(CommandLine(argc, argv));
+    const int result = QApplication::exec();
+    Forms::UnloadAll();
+    return result;
+}

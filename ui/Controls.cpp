@@ -2,6 +2,7 @@
 
 #include "ui/CanvasWidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -203,9 +204,17 @@ void Control::SetCrossPointer(bool on) {
 void Control::ApplyColours() {
     QPalette p = widget_->palette();
     const QColor fore = ToQColor(fore_), back = ToQColor(back_);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
-    if (opaque_)
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+    // A box's caption takes the fore colour; the box itself, like a text field, stays as the style
+    // draws it, so a tick shows on any background.
+    const bool box = qobject_cast<QAbstractButton*>(widget_) && !qobject_cast<QPushButton*>(widget_);
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::ButtonText, fore);
+    if (!box) p.setColor(QPalette::Text, fore);
+    if (opaque_) {
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::Button, back);
+        if (!box) p.setColor(QPalette::Base, back);
+    }
     widget_->setPalette(p);
     widget_->setAutoFillBackground(opaque_);
 }

@@ -270,3 +270,25 @@ public:
 };
 
 }  // namespace kit
+
+namespace kit {
+
+// Like controls indexed from first to last, named "Name(i)".
+template <class T>
+class ControlArray {
+public:
+    template <class... Args>
+    ControlArray(Container& parent, const std::string& name, int first, int last, Args&&... args) : first_(first) {
+        for (int i = first; i <= last; ++i) items_.push_back(std::make_unique<T>(parent, Indexed(name, i), args...));
+    }
+    T& operator[](int index) { return *items_.at(static_cast<size_t>(index - first_)); }
+    const T& operator[](int index) const { return *items_.at(static_cast<size_t>(index - first_)); }
+    int First() const { return first_; }
+    int Last() const { return first_ + static_cast<int>(items_.size()) - 1; }
+
+private:
+    int first_;
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace kit

@@ -1,0 +1,148 @@
+#include "app/AppModul.h"
+
+#include "age/frmErgebnis.h"
+#include "app/Forms.h"
+#include "app/Settings.h"
+#include "calendar/Kalender.h"
+#include "clock/frmClock.h"
+#include "options/Opti.h"
+#include "platform/Files.h"
+#include "platform/Screen.h"
+#include "settings/Commands.h"
+
+#include <QCoreApplication>
+
+namespace AppModul {
+namespace {
+
+// A stored chime flag: 0 unticks, 1 ticks; anything else fails and leaves the box as it is.
+void SetChime(kit::CheckBox& box, const std::optional<int16_t>& value) {
+    if (value == 0 || value == 1) box.SetValue(*value);
+}
+
+}  // namespace
+
+void CenterWindow(kit::Form& window) {
+    const platform::ScreenSize screen = platform::Screen();
+    const WindowPlace p = CenterWindowPlace(screen.widthTwips, screen.heightTwips, window.Width(), window.Height());
+    window.Move(p.left, p.top);
+}
+
+void LoadSettings() {
+    Commands::AppTitle = "Orlo's Kronavel";
+    Commands::IniFile = Commands::HomePath + "Kronavel.ini";
+    Commands::DataPath = Commands::HomePath + "Data/";
+    // One read of the file; every key below is looked up in it.
+    const StartupSettings s = ReadStartupSettings(platform::files::ReadAll(Commands::IniFile).value_or(""));
+
+    if (s.chimesStored) {
+        Opti& options = Forms::Options();
+        SetChime(options.chkS, s.secondsChime);
+        SetChime(options.chkM, s.minutesChime);
+        SetChime(options.chkH, s.hoursChime);
+    }
+
+    frmClock& clock = Forms::Clock();
+    if (s.placeStored) {
+        clock.Move(s.left, s.top);
+        clock.SetHeight(s.height);
+    } else {
+        clock.SetHeight(kDefaultClockHeight);
+        CenterWindow(clock);
+    }
+
+    if (s.peopleStored) {
+        frmErgebnis& age = Forms::AgeCalc();
+        if (s.userCount) age.UserCount = *s.userCount;
+        for (const std::string& name : s.userNames) age.Combo1.AddItem(name);
+        age.Text1.SetText(s.birth[0]);
+        age.Text2.SetText(s.birth[1]);
+        age.Text3.SetText(s.birth[2]);
+        age.Text4.SetText(s.birth[3]);
+        age.Text5.SetText(s.birth[4]);
+        age.Combo1.SetText(s.lastUser);
+    }
+
+    if (s.controlsStored) {
+        if (s.controlsShown) ControlsShown = *s.controlsShown;
+        clock.ApplyControlsFlag();
+    } else {
+        ControlsShown = 1;
+    }
+
+    if (s.optionsStored) {
+        if (s.optionsShown) OptionsShown = *s.optionsShown;
+        if (OptionsShown == 1) {
+            Forms::Options().Show();
+            clock.mnuOpt.SetChecked(true);
+        }
+        if (s.ageCalcShown) AgeCalcShown = *s.ageCalcShown;
+        if (AgeCalcShown == 1) {
+            Forms::AgeCalc().Show();
+            clock.mnuAge.SetChecked(true);
+        }
+    }
+
+    if (s.calendarShown) CalendarShown = *s.calendarShown;
+    Kalender& calendar = Forms::Calendar();
+    if (CalendarShown == 1) {
+        calendar.Show();
+        clock.mnuKal.SetChecked(true);
+    } else {
+        calendar.Hide();
+        clock.mnuKal.SetChecked(false);
+    }
+
+    if (!Commands::DirExists(Commands::DataPath)) {
+        std::string path = Commands::DataPath;
+        Commands::MakePath(path);
+    }
+}
+
+void StartProgram(const std::string& commandLine) {
+    Commands::InitPaths();
+    LoadSettings();
+    if (!commandLine.empty()) StartArg = commandLine;
+    frmClock& clock = Forms::Clock();
+    clock.Show();
+    const std::string winStart = Commands::ReadIni(Commands::AppTitle, "WinStart", Commands::IniFile, "0");
+    Opti& options = Forms::Options();
+    if (winStart == "1") {
+        options.Check1.SetValue(1);
+        if (StartArg == "WinStart") clock.SetWindowState(kit::Form::State::Minimized);
+    } else {
+        options.Check1.SetValue(0);
+    }
+}
+
+void Shutdown() {
+    frmClock& clock = Forms::Clock();
+    Opti& options = Forms::Options();
+    ShutdownState s;
+    s.secondsChime = options.chkS.Value() == 1;
+    s.minutesChime = options.chkM.Value() == 1;
+    s.hoursChime = options.chkH.Value() == 1;
+    s.top = clock.Top();
+    s.left = clock.Left();
+    s.height = clock.Height();
+    s.controlsShown = ControlsShown;
+    s.optionsShown = OptionsShown;
+    s.ageCalcShown = AgeCalcShown;
+    s.calendarShown = CalendarShown;
+    s.autostartTicked = options.Check1.Value() == 1;
+    // The age calculator's name box: a calculator that never came into being shows its initial text.
+    if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().Combo1.Text();
+    s.weekStart = Forms::Calendar().WeekStart;
+    for (const IniWrite& w : ShutdownWrites(s)) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
+    // The program ends at once: no other window's close step runs.
+    QCoreApplication::exit(0);
+}
+
+void ResetForTests() {
+    Forms::UnloadAll();
+    ControlsShown = OptionsShown = AgeCalcShown = CalendarShown = 0;
+    StartArg.clear();
+    ClockLoaded = false;
+}
+
+}  // namespace AppModul

@@ -1,0 +1,44 @@
+#pragma once
+// Start-up and shutdown: one copy only, the paths, the settings applied to every window, the
+// clock shown (minimised when the desktop session started it), and the settings written back when
+// the clock window closes.
+#include <cstdint>
+#include <string>
+
+namespace kit {
+class Form;
+}
+
+namespace AppModul {
+
+// The window flags: 0 or 1, restored at start-up, changed by the clock window's commands,
+// stored at shutdown.
+inline int16_t ControlsShown = 0;
+inline int16_t OptionsShown = 0;
+inline int16_t AgeCalcShown = 0;
+inline int16_t CalendarShown = 0;
+
+// The command line's text; "WinStart" when the desktop session started the program.
+inline std::string StartArg;
+
+// Set once the clock window's load step has laid out the face.
+inline bool ClockLoaded = false;
+
+// The program's entry once the single-copy check has passed and the paths are fixed: loads the
+// settings into the windows, shows the clock and minimises it for an autostart.
+void StartProgram(const std::string& commandLine);
+
+// Applies the settings file to every window.
+void LoadSettings();
+
+// Places a window without a stored place.
+void CenterWindow(kit::Form& window);
+
+// The clock window's close step: writes the settings back in their fixed order and ends the
+// program at once, without any other window's close step.
+void Shutdown();
+
+// Forgets all start-up state (tests run several start-ups in one process).
+void ResetForTests();
+
+}  // namespace AppModul

@@ -1,0 +1,59 @@
+#include "app/Forms.h"
+
+#include "age/frmErgebnis.h"
+#include "biorhythm/frmBio.h"
+#include "calendar/Kalender.h"
+#include "clock/frmClock.h"
+#include "options/Opti.h"
+
+#include <memory>
+
+namespace Forms {
+namespace {
+
+// A window made and loaded on first use. The window is registered before its load step runs, so
+// that the load step (and whatever it touches) finds it.
+template <class F>
+class Lazy {
+public:
+    F& Get() {
+        if (!form_) {
+            form_ = std::make_unique<F>();
+            form_->Load();
+        }
+        return *form_;
+    }
+    bool Loaded() const { return form_ != nullptr; }
+    void Unload() { form_.reset(); }
+
+private:
+    std::unique_ptr<F> form_;
+};
+
+Lazy<frmClock> clock;
+Lazy<Opti> options;
+Lazy<Kalender> calendar;
+Lazy<frmErgebnis> ageCalc;
+Lazy<frmBio> bio;
+
+}  // namespace
+
+frmClock& Clock() { return clock.Get(); }
+Opti& Options() { return options.Get(); }
+Kalender& Calendar() { return calendar.Get(); }
+frmErgebnis& AgeCalc() { return ageCalc.Get(); }
+frmBio& Bio() { return bio.Get(); }
+
+bool AgeCalcLoaded() { return ageCalc.Loaded(); }
+bool BioLoaded() { return bio.Loaded(); }
+void UnloadBio() { bio.Unload(); }
+
+void UnloadAll() {
+    bio.Unload();
+    ageCalc.Unload();
+    calendar.Unload();
+    clock.Unload();
+    options.Unload();
+}
+
+}  // namespace Forms

@@ -1,0 +1,308 @@
+#include "clock/frmClock.h"
+
+#include "age/frmErgebnis.h"
+#include "app/AppModul.h"
+#include "app/Forms.h"
+#include "calendar/Kalender.h"
+#include "calendar/KalenderModul.h"
+#include "clock/Docking.h"
+#include "clock/Hands.h"
+#include "clock/TitleLine.h"
+#include "options/Opti.h"
+#include "platform/Clock.h"
+#include "platform/Screen.h"
+#include "settings/Commands.h"
+
+#include <cmath>
+
+using kit::Rgb;
+
+namespace {
+constexpr kit::Colour DialBlue = Rgb(0, 0, 192);
+constexpr kit::Colour Yellow = Rgb(255, 255, 0);
+constexpr kit::Colour Blue = Rgb(0, 0, 255);
+constexpr kit::Colour Green = Rgb(0, 255, 0);
+constexpr kit::Colour Cyan = Rgb(0, 255, 255);
+
+int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
+
+void Apply(clockwin::Visibility v, std::initializer_list<kit::Control*> controls) {
+    if (v == clockwin::Visibility::Leave) return;
+    for (kit::Control* c : controls) c->SetVisible(v == clockwin::Visibility::Show);
+}
+}  // namespace
+
+frmClock::frmClock()
+    : kit::Form("frmClock", Kind::Main, kit::ScaleMode::Pixels, kit::colours::Black),
+      shpCircle1(*this, "shpCircle1", kit::Shape::Kind::Circle),
+      shpCircle4(*this, "shpCircle4", kit::Shape::Kind::Circle),
+      linthours(*this, "linthours", Blue, 4),
+      lintmins(*this, "lintmins", Blue, 2),
+      lintsecs(*this, "lintsecs", Cyan, 1),
+      linhrs(*this, "linhrs", Yellow, 4),
+      linmins(*this, "linmins", Green, 2),
+      linsecs(*this, "linsecs", kit::colours::White, 1),
+      shpCircle2(*this, "shpCircle2", kit::Shape::Kind::Circle),
+      shpCircle3(*this, "shpCircle3", kit::Shape::Kind::Circle),
+      lblNum(*this, "lblNum", 0, 11),
+      Label1(*this, "Label1", "DONNERSTAG"),
+      lblOnOff(*this, "lblOnOff", "ALARM AUS"),
+      chkOnOff(*this, "chkOnOff"),
+      Command1(*this, "Command1", "@"),
+      Command2(*this, "Command2", "?"),
+      Command3(*this, "Command3", "#"),
+      Timer1("Timer1", 25, true),
+      Timer2("Timer2", 1000, true),
+      Timer3("Timer3", 10, false),
+      Timer5("Timer5", 50, true),
+      Timer6("Timer6", 50, false),
+      mnuPop("mnuPop"),
+      mnuAlmi(mnuPop.AddItem("mnuAlmi", "ALARM")),
+      mnuOpt((mnuPop.AddSeparator("strk"), mnuPop.AddItem("mnuOpt", "Optionen"))),
+      mnuKal(mnuPop.AddItem("mnuKal", "Kalender")),
+      mnuAge(mnuPop.AddItem("mnuAge", "Age-Calculator")),
+      mnuSteuer((mnuPop.AddSeparator("strich"), mnuPop.AddItem("mnuSteuer", "Steuerelemente", true))) {
+    SetCaption("Orlo's Pendolux");
+    Move(2925, 1635, 3690, 4365);
+
+    shpCircle1.SetBorderColor(DialBlue);
+    shpCircle1.SetBorderWidth(3);
+    shpCircle2.Move(0, 0, 17, 17);
+    shpCircle2.SetFill(true, Rgb(64, 64, 64));
+    shpCircle2.SetBorderColor(kit::colours::Black);
+    shpCircle3.Move(0, 0, 8, 8);
+    shpCircle3.SetFill(true, Rgb(255, 0, 0));
+    shpCircle3.SetBorderColor(kit::colours::White);
+    shpCircle3.SetVisible(false);
+    shpCircle4.SetBorderColor(Rgb(0, 192, 0));
+    shpCircle4.SetBorderWidth(2);
+    shpCircle4.SetVisible(false);
+    for (kit::LineControl* l : {&linthours, &lintmins, &lintsecs}) l->SetVisible(false);
+
+    for (int i = 0; i <= 11; ++i) {
+        kit::Label& n = lblNum[i];
+        n.SetCaption(std::to_string(i + 1));
+        n.SetForeColor(kit::colours::LightGrey);
+        n.Move(0, 0, i + 1 < 10 ? 9 : 17, 17);
+    }
+    Label1.Move(3, 245, 90, 15);
+    Label1.SetForeColor(kit::colours::LightGrey);
+    Label1.SetFont({"MS Sans Serif", 8.25, true, false});
+    lblOnOff.Move(0, 2, 65, 17);
+    lblOnOff.SetAlignment(kit::Alignment::Right);
+    lblOnOff.SetForeColor(kit::colours::LightGrey);
+    chkOnOff.Move(0, 1, 17, 17);
+    chkOnOff.SetBackColor(kit::colours::Black);
+
+    const struct {
+        kit::CommandButton& button;
+        double left, top;
+        const char* tip;
+    } buttons[] = {{Command1, 2, 2, "Einstellungen"}, {Command2, 19, 2, "Altersberechnung"}, {Command3, 2, 19, "Kalender"}};
+    for (const auto& b : buttons) {
+        b.button.Move(b.left, b.top, 17, 17);
+        b.button.SetToolTip(b.tip);
+    }
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    mnuOpt.Click = [this] { Command1_Click(); };
+    mnuAge.Click = [this] { Command2_Click(); };
+    mnuKal.Click = [this] { Command3_Click(); };
+    mnuSteuer.Click = [this] { mnuSteuer_Click(); };
+    MouseDown = [this](int button, int, double x, double y) { OnMouseDown(button, x, y); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer6.Tick = [this] { Timer6_Timer(); };
+    Resize = [this] { LayoutFace(); };
+    QueryClose = [] { AppModul::Shutdown(); };
+}
+
+void frmClock::Load() {
+    Commands::InitPaths();
+    // The window is black: the label stays unseen until the alarm turns it white.
+    lblOnOff.SetForeColor(kit::colours::Black);
+    // The chime memory starts at the present moment, so that start-up itself sounds no chime.
+    const clockwin::NowTime now = clockwin::ReadNowTime(clockwin::TimeText(platform::clock().Now()));
+    LastSecond = now.NowSecond;
+    LastMinute = now.NowMinute;
+    LastHour12 = now.NowHour12;
+    LayoutFace();
+    AppModul::ClockLoaded = true;
+}
+
+void frmClock::LayoutFace() {
+    const int32_t heightBefore = Whole(Height());
+    const clockwin::SmallWindowControls visible =
+        clockwin::SmallWindowVisibility(heightBefore, AppModul::ClockLoaded, AppModul::ControlsShown);
+    Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
+    Apply(visible.Labels, {&lblOnOff, &Label1});
+
+    const clockwin::OuterSize size = clockwin::ClampClockSize(heightBefore);
+    if (heightBefore != size.Height) SetHeight(size.Height);
+    if (Whole(Width()) != size.Width) SetWidth(size.Width);
+
+    clockwin::FaceInput in;
+    in.ClientWidth = ClientWidthPx();
+    in.ClientHeight = ClientHeightPx();
+    in.Sizes.HubWidth = shpCircle2.Width();
+    in.Sizes.HubHeight = shpCircle2.Height();
+    in.Sizes.DateLineHeight = Label1.Height();
+    in.Sizes.AlarmBoxWidth = chkOnOff.Width();
+    in.Sizes.AlarmLabelWidth = lblOnOff.Width();
+    in.Sizes.AlarmDotWidth = shpCircle3.Width();
+    in.Sizes.AlarmDotHeight = shpCircle3.Height();
+    in.AlarmHour12 = AlarmHour12;
+    in.AlarmMinute = AlarmMinute;
+    const std::optional<clockwin::FaceLayout> face = clockwin::LayoutFace(in);
+    if (!face) return;  // a size beyond the tables' range keeps the last layout
+    face_ = *face;
+    faceReady_ = true;
+
+    shpCircle1.Move(face_.Dial.Left, face_.Dial.Top, face_.Dial.Width, face_.Dial.Height);
+    shpCircle2.Move(face_.Hub.Left, face_.Hub.Top);
+    shpCircle4.Move(face_.StopwatchRing.Left, face_.StopwatchRing.Top, face_.StopwatchRing.Width,
+                    face_.StopwatchRing.Height);
+    for (int i = 0; i <= 11; ++i) lblNum[i].Move(face_.Numerals[i].Left, face_.Numerals[i].Top);
+    Label1.SetTop(face_.DateLineTop);
+    chkOnOff.Move(face_.AlarmBox.Left, face_.AlarmBox.Top);
+    lblOnOff.SetLeft(face_.AlarmLabelLeft);
+    if (face_.AlarmDot) shpCircle3.Move(face_.AlarmDot->Left, face_.AlarmDot->Top);
+    // The repaint wipes the tick ring; the next hands tick draws it again.
+    Refresh();
+}
+
+void frmClock::Timer1_Timer() {
+    timeText_ = clockwin::TimeText(platform::clock().Now());
+    dateText_ = KalenderModul::GetLocalDateText();
+    clockwin::TitleLine(Whole(Height()), timeText_, dateText_, caption_);
+    SetCaption(caption_);
+    Label1.SetCaption(WeekdayText);
+    PlaceCompanions();
+
+    const clockwin::NowTime now = clockwin::ReadNowTime(timeText_);
+    NowHour12 = now.NowHour12;
+    NowMinute = now.NowMinute;
+    NowSecond = now.NowSecond;
+    if (!faceReady_) return;
+    if (const std::optional<clockwin::HandMarks> marks = clockwin::MarksOf(now)) {
+        const double cx = face_.CenterX, cy = face_.CenterY;
+        linsecs.SetEnds(cx, cy, face_.SecondRing.X[marks->Second], face_.SecondRing.Y[marks->Second]);
+        linmins.SetEnds(cx, cy, face_.MinuteRing.X[marks->Minute], face_.MinuteRing.Y[marks->Minute]);
+        linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
+    }
+    if (!StopwatchRunning) DrawTickRing();
+}
+
+void frmClock::DrawTickRing() {
+    // Drawn on the window's surface, not kept: a repaint wipes it and this tick renews it. Drawing
+    // what is already there costs nothing.
+    for (int i = 1; i <= 60; ++i)
+        Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i],
+             i % 5 == 0 ? Yellow : Blue);
+}
+
+void frmClock::Timer2_Timer() { SetWidth(Height()); }
+
+void frmClock::Timer6_Timer() {
+    if (!faceReady_) return;
+    const clockwin::StopwatchLight light = clockwin::StopwatchLightTicks(StopwatchTenths);
+    const auto tick = [this](int i, kit::Colour c) {
+        Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i], c);
+    };
+    tick(light.Green, Green);
+    tick(light.Blue1, Blue);
+    tick(light.Blue2, Blue);
+}
+
+void frmClock::PlaceCompanions() {
+    const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
+    Opti& options = Forms::Options();
+    Kalender& calendar = Forms::Calendar();
+    // The age calculator is placed once it exists; until it is opened it need not run at all.
+    frmErgebnis* age = Forms::AgeCalcLoaded() ? &Forms::AgeCalc() : nullptr;
+    const clockwin::CompanionSizes sizes{Whole(options.Width()), Whole(options.Height()),
+                                         age ? Whole(age->Width()) : 3480, age ? Whole(age->Height()) : 4365,
+                                         Whole(calendar.Height())};
+    const clockwin::CompanionPlaces places = clockwin::PlaceCompanions(
+        clock, Whole(platform::Screen().heightTwips), sizes,
+        {AppModul::OptionsShown, AppModul::AgeCalcShown, AppModul::CalendarShown});
+    options.Move(places.Options.Left, places.Options.Top);
+    if (age) age->Move(places.AgeCalc.Left, places.AgeCalc.Top);
+    if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
+}
+
+void frmClock::Command1_Click() {
+    Opti& options = Forms::Options();
+    if (AppModul::OptionsShown != 0) {
+        options.Hide();
+        AppModul::OptionsShown = 0;
+        mnuOpt.SetChecked(false);
+    } else {
+        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
+        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, Whole(options.Width())).Options;
+        options.Move(at.Left, at.Top);
+        options.Show();
+        AppModul::OptionsShown = 1;
+        mnuOpt.SetChecked(true);
+    }
+    chkOnOff.SetFocus();
+}
+
+void frmClock::Command2_Click() {
+    frmErgebnis& age = Forms::AgeCalc();
+    if (AppModul::AgeCalcShown != 0) {
+        age.Hide();
+        AppModul::AgeCalcShown = 0;
+        mnuAge.SetChecked(false);
+    } else {
+        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
+        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, 0).AgeCalc;
+        age.Move(at.Left, at.Top);
+        age.Show();
+        AppModul::AgeCalcShown = 1;
+        mnuAge.SetChecked(true);
+    }
+    chkOnOff.SetFocus();
+}
+
+void frmClock::Command3_Click() {
+    Kalender& calendar = Forms::Calendar();
+    chkOnOff.SetFocus();
+    if (AppModul::CalendarShown != 0) {
+        calendar.Hide();
+        AppModul::CalendarShown = 0;
+        mnuKal.SetChecked(false);
+    } else {
+        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
+        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, 0).Calendar;
+        calendar.Move(at.Left, at.Top);
+        calendar.Show();
+        calendar.Text1.SetFocus();
+        AppModul::CalendarShown = 1;
+        mnuKal.SetChecked(true);
+    }
+    // The calendar always opens, and is left, collapsed.
+    calendar.SetHeight(Kalender::kCompactHeight);
+    calendar.RangeFrameShown = false;
+}
+
+void frmClock::mnuSteuer_Click() {
+    AppModul::ControlsShown = AppModul::ControlsShown != 0 ? 0 : 1;
+    ApplyControlsFlag();
+    if (AppModul::ControlsShown != 0) chkOnOff.SetFocus();
+}
+
+void frmClock::ApplyControlsFlag() {
+    const bool shown = AppModul::ControlsShown == 1;
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Command1, &Command2, &Command3, &lblOnOff, &chkOnOff})
+        c->SetVisible(shown);
+    mnuSteuer.SetChecked(shown);
+}
+
+void frmClock::OnMouseDown(int button, double, double) {
+    if (button == kit::RightButton) ShowPopupMenu();
+}
+
+void frmClock::ShowPopupMenu() { mnuPop.Popup(); }

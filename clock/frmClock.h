@@ -1,0 +1,84 @@
+#pragma once
+// The clock window: a black, square, resizable window with the analog dial, the time and date in
+// its title bar, the weekday under the dial, three small buttons for the companion windows and the
+// alarm box. Its timers drive the hands, the docking of the companions, the alarm, the chimes and
+// the stopwatch display.
+#include "clock/FaceLayout.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Menu.h"
+#include "ui/Shapes.h"
+#include "ui/Timer.h"
+
+#include <string>
+
+class frmClock final : public kit::Form {
+public:
+    frmClock();
+
+    // The load step: runs once, when the window first comes into being.
+    void Load();
+
+    // Lays the face out for the window's size; runs on every size change.
+    void LayoutFace();
+
+    // Timer ticks, public so that tests drive them with the fake clock.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer6_Timer();
+
+    // The clock window's commands.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void mnuSteuer_Click();
+    // Shows or hides the five controls as the controls flag says, with the menu tick.
+    void ApplyControlsFlag();
+
+    const clockwin::FaceLayout& Face() const { return face_; }
+
+    // Dial and controls, in painting order: later items lie on top.
+    kit::Shape shpCircle1;  // the dial; its border shows the alarm state
+    kit::Shape shpCircle4;  // the stopwatch ring
+    kit::LineControl linthours, lintmins, lintsecs;  // stopwatch hands
+    kit::LineControl linhrs, linmins, linsecs;       // the hands
+    kit::Shape shpCircle2;  // the hub over the hands' common end
+    kit::Shape shpCircle3;  // the alarm dot
+
+    kit::ControlArray<kit::Label> lblNum;
+    kit::Label Label1;   // the weekday under the dial
+    kit::Label lblOnOff;
+    kit::CheckBox chkOnOff;
+    kit::CommandButton Command1, Command2, Command3;
+
+    kit::Timer Timer1, Timer2, Timer3, Timer5, Timer6;
+
+    kit::Menu mnuPop;
+    kit::MenuItem& mnuAlmi;
+    kit::MenuItem& mnuOpt;
+    kit::MenuItem& mnuKal;
+    kit::MenuItem& mnuAge;
+    kit::MenuItem& mnuSteuer;
+
+    // What the hands timer last read, for the chimes.
+    int16_t NowHour12 = 0, NowMinute = 0, NowSecond = 0;
+    // The chime memory, filled at load so that start-up sounds no chime.
+    int16_t LastHour12 = 0, LastMinute = 0, LastSecond = 0;
+    // Today's weekday in capitals, filled by the day check; shown under the dial.
+    std::string WeekdayText;
+    // The alarm time as last read from the options window's alarm-time box.
+    int16_t AlarmHour = 0, AlarmHour12 = 0, AlarmMinute = 0;
+    // The stopwatch: running from START until RESET; its tenths digit drives the light on the dial.
+    bool StopwatchRunning = false;
+    int16_t StopwatchTenths = 0;
+
+private:
+    void OnMouseDown(int button, double x, double y);
+    void DrawTickRing();
+    void PlaceCompanions();
+    void ShowPopupMenu();
+
+    clockwin::FaceLayout face_{};
+    bool faceReady_ = false;
+    std::string timeText_, dateText_, caption_;
+};
