@@ -3,6 +3,11 @@
 #include <QTimer>
 
 namespace kit {
+namespace {
+bool manualMode = false;
+}  // namespace
+
+void Timer::SetManual(bool manual) { manualMode = manual; }
 
 Timer::Timer(std::string name, int intervalMs, bool enabled)
     : name_(std::move(name)), interval_(intervalMs), enabled_(enabled), timer_(std::make_unique<QTimer>()) {
@@ -25,7 +30,7 @@ void Timer::SetInterval(int ms) {
 }
 
 void Timer::Apply() {
-    if (enabled_ && interval_ > 0) timer_->start(interval_);
+    if (enabled_ && interval_ > 0 && !manualMode) timer_->start(interval_);
     else timer_->stop();
 }
 

@@ -27,6 +27,10 @@ public:
 
     std::function<void()> Tick;
 
+    // In manual mode no timer runs by itself: tests fire them. Applies to timers made afterwards
+    // and to every change of a timer's state.
+    static void SetManual(bool manual);
+
 private:
     void Apply();
     std::string name_;
