@@ -1,6 +1,9 @@
 #include "clock/frmClock.h"
 
 #include "age/frmErgebnis.h"
+#include "alarm/AlarmLogic.h"
+#include "alarm/Chimes.h"
+#include "alarm/ResWave.h"
 #include "app/AppModul.h"
 #include "app/Forms.h"
 #include "calendar/Kalender.h"
@@ -8,7 +11,9 @@
 #include "clock/Docking.h"
 #include "clock/Hands.h"
 #include "clock/TitleLine.h"
+#include "options/OptionsLogic.h"
 #include "options/Opti.h"
+#include "options/Stopwatch.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
@@ -25,6 +30,10 @@ constexpr kit::Colour Green = Rgb(0, 255, 0);
 constexpr kit::Colour Cyan = Rgb(0, 255, 255);
 
 int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
+
+kit::Colour ToColour(AppModul::Rgb c) { return Rgb(c.r, c.g, c.b); }
+
+std::string NowText() { return clockwin::TimeText(platform::clock().Now()); }
 
 void Apply(clockwin::Visibility v, std::initializer_list<kit::Control*> controls) {
     if (v == clockwin::Visibility::Leave) return;
@@ -114,7 +123,16 @@ frmClock::frmClock()
     MouseDown = [this](int button, int, double x, double y) { OnMouseDown(button, x, y); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
+    Timer5.Tick = [this] { Timer5_Timer(); };
     Timer6.Tick = [this] { Timer6_Timer(); };
+    mnuAlmi.Click = [this] { ToggleAlarm(); };
+    // The user's click flips the box and toggles once; the toggle's own setting of the box is no
+    // click of the user's.
+    chkOnOff.Click = [this] {
+        if (!inToggle_) ToggleAlarm();
+    };
+    chkOnOff.MouseMove = [this](int, int, double, double) { lblOnOff.SetForeColor(kit::colours::White); };
     Resize = [this] { LayoutFace(); };
     QueryClose = [] { AppModul::Shutdown(); };
 }
@@ -130,6 +148,9 @@ void frmClock::Load() {
     LastHour12 = now.NowHour12;
     LayoutFace();
     AppModul::ClockLoaded = true;
+    // The alarm is preset to the next minute and left off; writing the box arms it for a moment.
+    Forms::Options().txtAlarmTime.SetText(alarms::MinutesAhead(NowText(), 1));
+    SwitchAlarmOff();
 }
 
 void frmClock::LayoutFace() {
@@ -169,6 +190,7 @@ void frmClock::LayoutFace() {
     chkOnOff.Move(face_.AlarmBox.Left, face_.AlarmBox.Top);
     lblOnOff.SetLeft(face_.AlarmLabelLeft);
     if (face_.AlarmDot) shpCircle3.Move(face_.AlarmDot->Left, face_.AlarmDot->Top);
+    PlaceStopwatchHands();
     // The repaint wipes the tick ring; the next hands tick draws it again.
     Refresh();
 }
@@ -192,7 +214,7 @@ void frmClock::Timer1_Timer() {
         linmins.SetEnds(cx, cy, face_.MinuteRing.X[marks->Minute], face_.MinuteRing.Y[marks->Minute]);
         linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
     }
-    if (!StopwatchRunning) DrawTickRing();
+    if (!Forms::Options().Stopwatch.StopwatchRunning) DrawTickRing();
 }
 
 void frmClock::DrawTickRing() {
@@ -203,11 +225,91 @@ void frmClock::DrawTickRing() {
              i % 5 == 0 ? Yellow : Blue);
 }
 
-void frmClock::Timer2_Timer() { SetWidth(Height()); }
+bool frmClock::AlarmOn() const { return lblOnOff.Caption() != alarms::kAlarmOffCaption; }
+
+void frmClock::SwitchAlarmOff() {
+    inToggle_ = true;
+    chkOnOff.SetValue(0);
+    inToggle_ = false;
+    lblOnOff.SetCaption(std::string(alarms::kAlarmOffCaption));
+    shpCircle3.SetVisible(false);
+    mnuAlmi.SetChecked(false);
+    shpCircle1.SetBorderColor(ToColour(alarms::kBorderBlue));
+}
+
+void frmClock::ToggleAlarm() {
+    if (AlarmOn()) {
+        SwitchAlarmOff();
+    } else {
+        inToggle_ = true;
+        chkOnOff.SetValue(1);
+        inToggle_ = false;
+        lblOnOff.SetCaption(std::string(alarms::kAlarmOnCaption));
+        shpCircle3.SetVisible(true);
+        mnuAlmi.SetChecked(true);
+    }
+    PlaceAlarmDot();
+}
+
+void frmClock::PlaceAlarmDot() {
+    const std::optional<alarms::AlarmTime> t = alarms::ReadAlarmTime(Forms::Options().txtAlarmTime.Text());
+    if (!t) return;  // a text being typed: the last accepted time stays
+    AlarmHour = t->AlarmHour;
+    AlarmHour12 = t->AlarmHour12;
+    AlarmMinute = t->AlarmMinute;
+    if (!faceReady_) return;
+    if (const auto place = clockwin::AlarmDotPlace(face_, AlarmHour12, AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
+        shpCircle3.Move(place->Left, place->Top);
+}
+
+void frmClock::Timer2_Timer() {
+    SetWidth(Height());
+    PlaceAlarmDot();
+    const alarms::AlarmCheck check =
+        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), {AlarmHour, AlarmHour12, AlarmMinute});
+    lblOnOff.SetForeColor(ToColour(check.Label));
+    shpCircle1.SetBorderColor(ToColour(check.Border));
+    if (check.Ring) {
+        // The sound holds the thread for half a second: show the red dial first.
+        UpdateNow();
+        ResWave::PlayResWave("alarm");
+    }
+    AlarmRinging = check.Ring;
+}
+
+void frmClock::Timer5_Timer() {
+    Opti& options = Forms::Options();
+    const alarms::ChimeStep step = alarms::CheckChimes(
+        {NowHour12, NowMinute, NowSecond}, {LastSecond, LastMinute, LastHour12},
+        {options.chkS.Value() == 1, options.chkM.Value() == 1, options.chkH.Value() == 1},
+        {AlarmRinging, {AlarmHour, AlarmHour12, AlarmMinute}, alarms::ReadHourMinute(NowText())});
+    // Each sound holds the thread: let the hands show the new second before it plays.
+    if (!step.Sounds.empty()) UpdateNow();
+    for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
+    LastSecond = step.Memory.LastSecond;
+    LastMinute = step.Memory.LastMinute;
+    LastHour12 = step.Memory.LastHour12;
+}
+
+void frmClock::Timer3_Timer() {
+    Opti& options = Forms::Options();
+    if (!options::StopwatchDisplayStep(options.Stopwatch, platform::clock().TickCount())) return;
+    options.lblTimer.SetCaption(options.Stopwatch.Shown.Label);
+    PlaceStopwatchHands();
+}
+
+void frmClock::PlaceStopwatchHands() {
+    if (!faceReady_) return;
+    const options::StopwatchShown& shown = Forms::Options().Stopwatch.Shown;
+    const double cx = face_.CenterX, cy = face_.CenterY;
+    if (const auto s = shown.SecondMark) lintsecs.SetEnds(cx, cy, face_.SecondRing.X[*s], face_.SecondRing.Y[*s]);
+    if (const auto m = shown.MinuteMark) lintmins.SetEnds(cx, cy, face_.MinuteRing.X[*m], face_.MinuteRing.Y[*m]);
+    if (const auto h = shown.HourMark) linthours.SetEnds(cx, cy, face_.HourRing.X[*h], face_.HourRing.Y[*h]);
+}
 
 void frmClock::Timer6_Timer() {
     if (!faceReady_) return;
-    const clockwin::StopwatchLight light = clockwin::StopwatchLightTicks(StopwatchTenths);
+    const clockwin::StopwatchLight light = clockwin::StopwatchLightTicks(Forms::Options().Stopwatch.StopwatchTenths);
     const auto tick = [this](int i, kit::Colour c) {
         Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i], c);
     };
@@ -302,7 +404,12 @@ void frmClock::ApplyControlsFlag() {
 }
 
 void frmClock::OnMouseDown(int button, double, double) {
-    if (button == kit::RightButton) ShowPopupMenu();
+    if (button == kit::RightButton) {
+        ShowPopupMenu();
+        return;
+    }
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), {AlarmHour, AlarmHour12, AlarmMinute}))
+        SwitchAlarmOff();
 }
 
 void frmClock::ShowPopupMenu() { mnuPop.Popup(); }

@@ -25,7 +25,15 @@ public:
     // Timer ticks, public so that tests drive them with the fake clock.
     void Timer1_Timer();
     void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer5_Timer();
     void Timer6_Timer();
+
+    // The alarm: on when lblOnOff reads "ALARM AUS", otherwise off; then the dot follows the time.
+    void ToggleAlarm();
+    // Reads the alarm time from the options window and puts the dot on its minute mark.
+    void PlaceAlarmDot();
+    bool AlarmOn() const;
 
     // The clock window's commands.
     void Command1_Click();
@@ -68,12 +76,13 @@ public:
     std::string WeekdayText;
     // The alarm time as last read from the options window's alarm-time box.
     int16_t AlarmHour = 0, AlarmHour12 = 0, AlarmMinute = 0;
-    // The stopwatch: running from START until RESET; its tenths digit drives the light on the dial.
-    bool StopwatchRunning = false;
-    int16_t StopwatchTenths = 0;
+    // Set by an alarm check that played the alarm; the chime check keeps quiet then.
+    bool AlarmRinging = false;
 
 private:
     void OnMouseDown(int button, double x, double y);
+    void SwitchAlarmOff();
+    void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();
     void ShowPopupMenu();
@@ -81,4 +90,5 @@ private:
     clockwin::FaceLayout face_{};
     bool faceReady_ = false;
     std::string timeText_, dateText_, caption_;
+    bool inToggle_ = false;
 };

@@ -1,5 +1,15 @@
 #include "options/Opti.h"
 
+#include "alarm/ResWave.h"
+#include "app/Forms.h"
+#include "clock/Hands.h"
+#include "clock/frmClock.h"
+#include "options/OptionsLogic.h"
+#include "platform/Autostart.h"
+#include "platform/Clock.h"
+#include "platform/Process.h"
+#include "settings/Commands.h"
+
 using kit::Rgb;
 
 namespace {
@@ -9,7 +19,21 @@ constexpr kit::Colour Green = Rgb(0, 255, 0);
 constexpr kit::Colour Cyan = Rgb(0, 255, 255);
 
 kit::Font Bold(double points = 8.25) { return {"MS Sans Serif", points, true, false}; }
+
+constexpr const char* kAutostartName = "Kronavel";
+
+// The command that starts this program: its folder and its own file name.
+std::string ProgramPath() {
+    const std::string exe = platform::ExecutablePath();
+    return Commands::AppPath + exe.substr(exe.rfind('/') + 1);
+}
 }  // namespace
+
+void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable) {
+    const platform::Autostart entries = platform::Autostart::ForUser();
+    if (enable) entries.Set(name, command);
+    else entries.Remove(name);
+}
 
 Opti::Opti()
     : kit::Form("Opti", Kind::Companion, kit::ScaleMode::Twips, DarkBlue),
@@ -77,6 +101,80 @@ Opti::Opti()
     Check1.Move(120, 3480, 1410, 255);
     Check1.SetBackColor(DarkBlue);
     Check1.SetForeColor(kit::colours::White);
+
+    // Every change of the alarm time, typed or written by the program, arms the alarm.
+    txtAlarmTime.Change = [] {
+        frmClock& clock = Forms::Clock();
+        clock.lblOnOff.SetCaption("ALARM AUS");
+        clock.ToggleAlarm();
+    };
+    HScroll1.Change = [this] { HScroll1_Change(); };
+    HScroll1.Scroll = [this] { HScroll1_Change(); };
+    chkM.Click = [this] {
+        if (chkM.Value() == 1) ResWave::PlayResWave("mchime");
+    };
+    chkH.Click = [this] {
+        if (chkH.Value() == 1) ResWave::PlayResWave("hchime");
+    };
+    cmdTimer.Click = [this] {
+        Tbutton();
+        chkH.SetFocus();
+    };
+    Check1.Click = [this] { Check1_Click(); };
 }
 
-void Opti::Load() {}
+void Opti::Load() {
+    if (Commands::ReadIni("Position", "WinStart", Commands::IniFile) == "1") {
+        // Ticking registers the entry with "WinStart"; the next start by the session is then minimised,
+        // and this start already rewrites it without, so that only that one start is.
+        Check1.SetValue(1);
+        SetAutostart(kAutostartName, {ProgramPath()}, true);
+    } else {
+        Check1.SetValue(0);
+    }
+}
+
+void Opti::Check1_Click() {
+    if (Check1.Value() == 1) {
+        SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
+        Commands::WriteIni(Commands::AppTitle, "WinStart", "1", Commands::IniFile);
+    } else {
+        SetAutostart(kAutostartName, {}, false);
+        Commands::WriteIni(Commands::AppTitle, "WinStart", "0", Commands::IniFile);
+    }
+    chkH.SetFocus();
+}
+
+void Opti::HScroll1_Change() {
+    const options::MinutesAheadTexts t =
+        options::MinutesAheadOf(HScroll1.Value(), clockwin::TimeText(platform::clock().Now()));
+    Label2.SetCaption(std::string(t.Unit));
+    Label1.SetCaption(t.Count);
+    txtAlarmTime.SetText(t.AlarmTime);
+}
+
+void Opti::Tbutton() {
+    frmClock& clock = Forms::Clock();
+    const options::TbuttonResult r = options::Tbutton(cmdTimer.Caption(), Stopwatch, platform::clock().TickCount());
+    switch (r.Command) {
+        case options::StopwatchCommand::Start:
+            for (kit::LineControl* hand : {&clock.lintsecs, &clock.lintmins, &clock.linthours}) hand->SetVisible(true);
+            clock.Timer3.SetEnabled(true);
+            clock.Timer6.SetEnabled(true);
+            clock.shpCircle4.SetVisible(true);
+            // Hands and ring at once; the tick ring stays as drawn and the light runs over it.
+            clock.UpdateNow();
+            break;
+        case options::StopwatchCommand::Stop:
+            clock.Timer3.SetEnabled(false);
+            clock.Timer6.SetEnabled(false);
+            break;
+        case options::StopwatchCommand::Reset:
+            lblTimer.SetCaption(Stopwatch.Shown.Label);
+            for (kit::LineControl* hand : {&clock.lintsecs, &clock.lintmins, &clock.linthours}) hand->SetVisible(false);
+            clock.shpCircle4.SetVisible(false);
+            break;
+        case options::StopwatchCommand::None: break;
+    }
+    if (!r.Caption.empty()) cmdTimer.SetCaption(std::string(r.Caption));
+}

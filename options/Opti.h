@@ -2,13 +2,23 @@
 // The options window: a small panel beside the clock with the alarm time and "minutes from now",
 // the stopwatch, the three chime switches and the autostart switch. Its controls are its state:
 // the alarm reads txtAlarmTime, the chimes read the three boxes, shutdown stores them.
+#include "options/Stopwatch.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <string>
+#include <vector>
 
 class Opti final : public kit::Form {
 public:
     Opti();
+    // The load step: the autostart entry brought in line with the stored flag.
     void Load();
+
+    // Sets the alarm N minutes (the scroll bar's value) after the present minute.
+    void HScroll1_Change();
+    // One step of the stopwatch: START, STOP, RESET.
+    void Tbutton();
 
     kit::Frame Frame3;  // "ALARMZEIT"
     kit::TextBox txtAlarmTime;
@@ -22,4 +32,12 @@ public:
     kit::Label lblHMS;
     kit::CheckBox chkH, chkM, chkS;
     kit::CheckBox Check1;  // "beim WinStart"
+
+    options::Stopwatch Stopwatch;
+
+private:
+    void Check1_Click();
 };
+
+// Registers (enable) or removes the command that starts the program with the desktop session.
+void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable);

@@ -173,6 +173,10 @@ void Canvas::Refresh() {
     widget_->repaint();
 }
 
+void Canvas::UpdateNow() {
+    if (widget_ && widget_->isVisible()) widget_->repaint();
+}
+
 void Canvas::WipeVolatile() {
     if (volatile_.Empty()) return;
     volatile_.Clear();

@@ -72,6 +72,9 @@ public:
     void Cls();
     // Repaints the whole surface now: drawing that is not kept is wiped.
     void Refresh();
+    // Paints what has changed now, keeping the loose drawing: for the moment before something
+    // holds the thread (a sound), so that the screen shows the state it plays to.
+    void UpdateNow();
 
     // The inner size in the canvas's scale.
     double ScaleWidth() const;

@@ -1,0 +1,137 @@
+// Start-up and shutdown of the whole program against settings files of the test's own.
+#include "AppFixture.h"
+
+#include "age/frmErgebnis.h"
+#include "calendar/Kalender.h"
+#include "settings/Commands.h"
+
+namespace {
+
+using platform::LocalTime;
+
+class Startup : public AppFixture {};
+
+TEST_F(Startup, FirstStartWithoutASettingsFile) {
+    Start({2026, 12, 11, 9, 5, 30, 0});
+    frmClock& clock = Forms::Clock();
+    EXPECT_EQ(clock.Width(), 4455);
+    EXPECT_EQ(clock.Height(), 4455);
+    // 1920 x 1080: left 14400 - 2227 and top 6885 - 2227, to the nearest pixel.
+    EXPECT_EQ(clock.Left(), 12180);
+    EXPECT_EQ(clock.Top(), 4665);
+    EXPECT_TRUE(clock.Visible());
+    EXPECT_FALSE(Forms::Options().Visible());
+    EXPECT_FALSE(Forms::Calendar().Visible());
+    EXPECT_FALSE(Forms::AgeCalcLoaded());
+    // The alarm is off, preset to the next minute.
+    EXPECT_EQ(Forms::Options().txtAlarmTime.Text(), "09:06");
+    EXPECT_EQ(clock.lblOnOff.Caption(), "ALARM AUS");
+    EXPECT_EQ(clock.chkOnOff.Value(), 0);
+    EXPECT_FALSE(clock.shpCircle3.Visible());
+    EXPECT_FALSE(clock.mnuAlmi.Checked());
+    for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH}) EXPECT_EQ(box->Value(), 1);
+    EXPECT_TRUE(clock.Command1.Visible());
+    EXPECT_TRUE(clock.mnuSteuer.Checked());
+    EXPECT_TRUE(Commands::DirExists(home / "Data"));
+    EXPECT_TRUE(Played().empty());
+
+    AppModul::Shutdown();
+    EXPECT_EQ(Ini(),
+              "[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n"
+              "[Position]\r\nTop=4665\r\nLeft=12180\r\nHeight=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\n"
+              "Kalender=0\r\nWinStart=0\r\n[Kalender]\r\nStartday=1\r\n");
+}
+
+TEST_F(Startup, ThePresetRollsOverMidnight) {
+    Start({2026, 12, 31, 23, 59, 10, 0});
+    EXPECT_EQ(Forms::Options().txtAlarmTime.Text(), "00:00");
+}
+
+TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
+    Start({2026, 12, 11, 12, 0, 0, 0},
+          "[Sound]\nSekunden=0\nStunden=1\n"
+          "[Position]\nTop=1500\nLeft=3000\nHeight=5250\nControls=0\nOptions=1\nAgeCalc=1\nKalender=1\n"
+          "[Kalender]\nStartday=0\n");
+    frmClock& clock = Forms::Clock();
+    EXPECT_EQ(clock.Top(), 1500);
+    EXPECT_EQ(clock.Left(), 3000);
+    EXPECT_EQ(clock.Height(), 5250);
+    EXPECT_EQ(clock.Width(), 5250);
+    Opti& options = Forms::Options();
+    EXPECT_EQ(options.chkS.Value(), 0);
+    EXPECT_EQ(options.chkM.Value(), 0);  // Minuten missing while Sekunden is there
+    EXPECT_EQ(options.chkH.Value(), 1);
+    EXPECT_TRUE(Played().empty()) << "setting the boxes from the file plays no preview";
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&clock.Command1, &clock.Command2, &clock.Command3,
+                                                               &clock.lblOnOff, &clock.chkOnOff})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_FALSE(clock.mnuSteuer.Checked());
+    EXPECT_TRUE(options.Visible());
+    EXPECT_TRUE(Forms::AgeCalc().Visible());
+    EXPECT_TRUE(Forms::Calendar().Visible());
+    EXPECT_TRUE(clock.mnuOpt.Checked() && clock.mnuAge.Checked() && clock.mnuKal.Checked());
+    EXPECT_EQ(Forms::Calendar().WeekStart, 0);
+
+    AppModul::Shutdown();
+    const std::string ini = Ini();
+    for (const char* line : {"Sekunden=0", "Minuten=0", "Stunden=1", "Top=1500", "Left=3000", "Height=5250", "Controls=0",
+                             "Options=1", "AgeCalc=1", "Kalender=1", "Startday=0"})
+        EXPECT_NE(ini.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << ini;
+}
+
+TEST_F(Startup, AgeCalculatorStaysClosedWithoutTheOptionsFlag) {
+    Start({2026, 12, 11, 12, 0, 0, 0}, "[Position]\nTop=1500\nLeft=3000\nHeight=4455\nAgeCalc=1\n");
+    EXPECT_FALSE(Forms::AgeCalcLoaded());
+    EXPECT_EQ(AppModul::AgeCalcShown, 0);
+    EXPECT_FALSE(Forms::Clock().mnuAge.Checked());
+}
+
+TEST_F(Startup, StoredPeopleFillTheNameListAndTheLastPerson) {
+    Start({2026, 12, 11, 12, 0, 0, 0},
+          "[AgeCalc]\nUsers=3\nUser1=Anna\nUser2=Bernd\nLastUser=Anna\n"
+          "[Anna]\nDay=01\nMonth=02\nYear=1990\nHour=03\nMin=04\n");
+    frmErgebnis& age = Forms::AgeCalc();
+    EXPECT_FALSE(age.Visible());
+    EXPECT_EQ(age.UserCount, 3);
+    ASSERT_EQ(age.Combo1.ListCount(), 3);
+    EXPECT_EQ(age.Combo1.List(1), "Bernd");
+    EXPECT_EQ(age.Combo1.List(2), "");
+    EXPECT_EQ(age.Combo1.Text(), "Anna");
+    EXPECT_EQ(age.Text3.Text(), "1990");
+    EXPECT_EQ(age.Text5.Text(), "04");
+
+    age.Combo1.SetText("Dein Name hier");
+    AppModul::Shutdown();
+    EXPECT_NE(Ini().find("LastUser=Anna"), std::string::npos) << "the placeholder is not stored";
+}
+
+struct AutostartCase {
+    const char* flag;
+    const char* args;
+    bool minimised;
+    int box;
+};
+
+TEST_F(Startup, TheSessionStartIsMinimisedOnlyWithTheFlagAndTheExactArgument) {
+    const AutostartCase cases[] = {
+        {"1", "WinStart", true, 1},
+        {"1", "winstart", false, 1},
+        {"1", "", false, 1},
+        {"0", "WinStart", false, 0},
+    };
+    for (const auto& c : cases) {
+        Start({2026, 12, 11, 12, 0, 0, 0}, std::string("[Orlo's Kronavel]\nWinStart=") + c.flag + "\n", c.args);
+        EXPECT_EQ(Forms::Clock().WindowState() == kit::Form::State::Minimized, c.minimised) << c.flag << " " << c.args;
+        EXPECT_EQ(Forms::Options().Check1.Value(), c.box) << c.flag << " " << c.args;
+        AppModul::ResetForTests();
+    }
+}
+
+TEST_F(Startup, AMinimisedClockStoresItsNormalPlace) {
+    Start({2026, 12, 11, 12, 0, 0, 0}, "[Position]\nTop=1500\nLeft=3000\nHeight=4455\n");
+    Forms::Clock().SetWindowState(kit::Form::State::Minimized);
+    AppModul::Shutdown();
+    EXPECT_NE(Ini().find("Top=1500\nLeft=3000\nHeight=4455\n"), std::string::npos) << Ini();
+}
+
+}  // namespace
