@@ -68,7 +68,7 @@ Opti::Opti()
     Label1.SetBorder(true);
     Label1.SetAlignment(kit::Alignment::Center);
     Label1.SetFont(Bold());
-    Label1.SetBackColor(kit::colours::White);
+    Label1.SetBackColor(kit::colours::ButtonFace);
     Label2.Move(690, 1080, 780, 225);
     Label2.SetForeColor(kit::colours::White);
 
@@ -98,7 +98,7 @@ Opti::Opti()
     chkM.Move(660, 480, 255, 255);
     chkS.Move(1080, 480, 255, 255);
 
-    Check1.Move(120, 3480, 1410, 255);
+    Check1.Move(60, 3480, 1560, 255);
     Check1.SetBackColor(DarkBlue);
     Check1.SetForeColor(kit::colours::White);
 

@@ -130,6 +130,8 @@ Control::Control(Container& parent, std::string name, QWidget* widget)
     widget_->installEventFilter(tap_.get());
     widget_->setMouseTracking(true);
     widget_->show();
+    // A control starts with colours of its own; a container's never leak into it.
+    ApplyColours();
 }
 
 Control::~Control() {
@@ -202,14 +204,22 @@ void Control::SetCrossPointer(bool on) {
 }
 
 void Control::ApplyColours() {
-    QPalette p = widget_->palette();
+    // From the style's own colours, not the container's: a frame's caption colour must not
+    // become its buttons' text colour.
+    QPalette p = QApplication::palette(widget_);
+    p.setResolveMask(~QPalette::ResolveMask{0});
     const QColor fore = ToQColor(fore_), back = ToQColor(back_);
     // A box's caption takes the fore colour; the box itself, like a text field, stays as the style
     // draws it, so a tick shows on any background.
     const bool box = qobject_cast<QAbstractButton*>(widget_) && !qobject_cast<QPushButton*>(widget_);
     p.setColor(QPalette::WindowText, fore);
     p.setColor(QPalette::ButtonText, fore);
-    if (!box) p.setColor(QPalette::Text, fore);
+    if (box) {
+        p.setColor(QPalette::Base, QColor(255, 255, 255));
+        p.setColor(QPalette::Text, QColor(0, 0, 0));
+    } else {
+        p.setColor(QPalette::Text, fore);
+    }
     if (opaque_) {
         p.setColor(QPalette::Window, back);
         p.setColor(QPalette::Button, back);
