@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
+#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 
@@ -100,6 +101,11 @@ void LoadSettings() {
 }
 
 void StartProgram(const std::string& commandLine) {
+    Commands::SetMessagePresenter([](const Commands::MessageBox& m) {
+        static constexpr kit::Icon icons[] = {kit::Icon::Information, kit::Icon::Warning, kit::Icon::Error,
+                                              kit::Icon::Question};
+        kit::MsgBox({m.prompt, m.title, icons[static_cast<int>(m.icon)], kit::Buttons::Ok, kit::Answer::Ok});
+    });
     Commands::InitPaths();
     LoadSettings();
     if (!commandLine.empty()) StartArg = commandLine;

@@ -42,6 +42,13 @@ TEST_F(Startup, FirstStartWithoutASettingsFile) {
               "Kalender=0\r\nWinStart=0\r\n[Kalender]\r\nStartday=1\r\n");
 }
 
+TEST_F(Startup, MessagesReachTheUserWithTheProgramsTitle) {
+    Start({2026, 12, 11, 9, 5, 30, 0});
+    Commands::ShowMessage("Hallo", 2, "");
+    Commands::ShowMessage("nie", 5, "");
+    EXPECT_EQ(messages, std::vector<std::string>{"Hallo"});
+}
+
 TEST_F(Startup, ThePresetRollsOverMidnight) {
     Start({2026, 12, 31, 23, 59, 10, 0});
     EXPECT_EQ(Forms::Options().txtAlarmTime.Text(), "00:00");
