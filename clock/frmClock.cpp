@@ -23,11 +23,11 @@
 using kit::Rgb;
 
 namespace {
+using kit::colours::Blue;
+using kit::colours::Cyan;
+using kit::colours::Green;
+using kit::colours::Yellow;
 constexpr kit::Colour DialBlue = Rgb(0, 0, 192);
-constexpr kit::Colour Yellow = Rgb(255, 255, 0);
-constexpr kit::Colour Blue = Rgb(0, 0, 255);
-constexpr kit::Colour Green = Rgb(0, 255, 0);
-constexpr kit::Colour Cyan = Rgb(0, 255, 255);
 
 int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
 
@@ -319,7 +319,7 @@ void frmClock::Timer6_Timer() {
 }
 
 void frmClock::PlaceCompanions() {
-    const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
+    const clockwin::ClockRect clock = Rect();
     Opti& options = Forms::Options();
     Kalender& calendar = Forms::Calendar();
     // The age calculator is placed once it exists; until it is opened it need not run at all.
@@ -335,56 +335,39 @@ void frmClock::PlaceCompanions() {
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
 }
 
-void frmClock::Command1_Click() {
-    Opti& options = Forms::Options();
-    if (AppModul::OptionsShown != 0) {
-        options.Hide();
-        AppModul::OptionsShown = 0;
-        mnuOpt.SetChecked(false);
-    } else {
-        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
-        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, Whole(options.Width())).Options;
-        options.Move(at.Left, at.Top);
-        options.Show();
-        AppModul::OptionsShown = 1;
-        mnuOpt.SetChecked(true);
+clockwin::ClockRect frmClock::Rect() const { return {Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())}; }
+
+bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
+                               clockwin::WindowPos clockwin::OpenPlaces::*place) {
+    if (shown != 0) {
+        window.Hide();
+        shown = 0;
+        item.SetChecked(false);
+        return false;
     }
+    const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(Rect(), Whole(Forms::Options().Width())).*place;
+    window.Move(at.Left, at.Top);
+    window.Show();
+    shown = 1;
+    item.SetChecked(true);
+    return true;
+}
+
+void frmClock::Command1_Click() {
+    ToggleCompanion(Forms::Options(), AppModul::OptionsShown, mnuOpt, &clockwin::OpenPlaces::Options);
     chkOnOff.SetFocus();
 }
 
 void frmClock::Command2_Click() {
-    frmErgebnis& age = Forms::AgeCalc();
-    if (AppModul::AgeCalcShown != 0) {
-        age.Hide();
-        AppModul::AgeCalcShown = 0;
-        mnuAge.SetChecked(false);
-    } else {
-        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
-        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, 0).AgeCalc;
-        age.Move(at.Left, at.Top);
-        age.Show();
-        AppModul::AgeCalcShown = 1;
-        mnuAge.SetChecked(true);
-    }
+    ToggleCompanion(Forms::AgeCalc(), AppModul::AgeCalcShown, mnuAge, &clockwin::OpenPlaces::AgeCalc);
     chkOnOff.SetFocus();
 }
 
 void frmClock::Command3_Click() {
     Kalender& calendar = Forms::Calendar();
     chkOnOff.SetFocus();
-    if (AppModul::CalendarShown != 0) {
-        calendar.Hide();
-        AppModul::CalendarShown = 0;
-        mnuKal.SetChecked(false);
-    } else {
-        const clockwin::ClockRect clock{Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())};
-        const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(clock, 0).Calendar;
-        calendar.Move(at.Left, at.Top);
-        calendar.Show();
+    if (ToggleCompanion(calendar, AppModul::CalendarShown, mnuKal, &clockwin::OpenPlaces::Calendar))
         calendar.Text1.SetFocus();
-        AppModul::CalendarShown = 1;
-        mnuKal.SetChecked(true);
-    }
     // The calendar always opens, and is left, collapsed.
     calendar.SetHeight(Kalender::kCompactHeight);
     calendar.RangeFrameShown = false;

@@ -3,6 +3,7 @@
 // its title bar, the weekday under the dial, three small buttons for the companion windows and the
 // alarm box. Its timers drive the hands, the docking of the companions, the alarm, the chimes and
 // the stopwatch display.
+#include "clock/Docking.h"
 #include "clock/FaceLayout.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -82,6 +83,11 @@ public:
 private:
     void OnMouseDown(int button, double x, double y);
     void SwitchAlarmOff();
+    clockwin::ClockRect Rect() const;
+    // Hides a shown companion, or shows it at its opening place; the flag and the menu tick follow.
+    // True when it was shown.
+    bool ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
+                         clockwin::WindowPos clockwin::OpenPlaces::*place);
     void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();

@@ -14,13 +14,17 @@ using kit::Rgb;
 
 namespace {
 constexpr kit::Colour DarkBlue = Rgb(0, 0, 64);
-constexpr kit::Colour Yellow = Rgb(255, 255, 0);
-constexpr kit::Colour Green = Rgb(0, 255, 0);
-constexpr kit::Colour Cyan = Rgb(0, 255, 255);
+using kit::colours::Cyan;
+using kit::colours::Green;
+using kit::colours::Yellow;
 
 kit::Font Bold(double points = 8.25) { return {"MS Sans Serif", points, true, false}; }
 
 constexpr const char* kAutostartName = "Kronavel";
+
+void Preview(const kit::CheckBox& box, std::string_view sound) {
+    if (box.Value() == 1) ResWave::PlayResWave(sound);
+}
 
 // The command that starts this program: its folder and its own file name.
 std::string ProgramPath() {
@@ -110,12 +114,9 @@ Opti::Opti()
     };
     HScroll1.Change = [this] { HScroll1_Change(); };
     HScroll1.Scroll = [this] { HScroll1_Change(); };
-    chkM.Click = [this] {
-        if (chkM.Value() == 1) ResWave::PlayResWave("mchime");
-    };
-    chkH.Click = [this] {
-        if (chkH.Value() == 1) ResWave::PlayResWave("hchime");
-    };
+    // Ticking the minute or hour box lets the user hear its chime; the seconds box has no preview.
+    chkM.Click = [this] { Preview(chkM, "mchime"); };
+    chkH.Click = [this] { Preview(chkH, "hchime"); };
     cmdTimer.Click = [this] {
         Tbutton();
         chkH.SetFocus();

@@ -29,6 +29,10 @@ constexpr Colour Black = Rgb(0, 0, 0);
 constexpr Colour White = Rgb(255, 255, 255);
 constexpr Colour LightGrey = Rgb(192, 192, 192);
 constexpr Colour ButtonFace = Rgb(212, 208, 200);
+constexpr Colour Yellow = Rgb(255, 255, 0);
+constexpr Colour Green = Rgb(0, 255, 0);
+constexpr Colour Cyan = Rgb(0, 255, 255);
+constexpr Colour Blue = Rgb(0, 0, 255);
 }  // namespace colours
 
 enum class ScaleMode { Twips, Pixels };
