@@ -10,17 +10,17 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : file_(bytes) {}
     // The value, or the empty text when the key is missing or empty.
     std::string Text(std::string_view section, std::string_view key) const {
-        return ini::ReadValue(bytes_, section, key).value_or("");
+        return file_.Read(section, key).value_or("");
     }
     std::optional<int16_t> Number(std::string_view section, std::string_view key) const {
         return text::TextToInt16(Text(section, key));
     }
 
 private:
-    std::string_view bytes_;
+    ini::Document file_;
 };
 
 std::string Whole(double v) {
