@@ -1,0 +1,45 @@
+// The least an idle Qt clock window can cost: a bare window of the clock's size running the clock
+// window's three timers (25 ms, 1000 ms, 50 ms) with empty ticks, repainted in full once a second.
+// bench/idle.sh reads the clock's idle CPU time against this floor.
+//
+//   kv_bench_floor [WIDTHxHEIGHT]     inside size in pixels, 289x266 when not given
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class FloorWindow final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::black); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int width = 289, height = 266;
+    if (argc > 2 || (argc == 2 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
+        std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+
+    FloorWindow window;
+    window.setWindowTitle(QStringLiteral("Floor"));
+    window.resize(width, height);
+
+    QTimer hands, square, chimes;
+    QObject::connect(&hands, &QTimer::timeout, [] {});
+    QObject::connect(&square, &QTimer::timeout, [&window] { window.update(); });
+    QObject::connect(&chimes, &QTimer::timeout, [] {});
+    hands.start(25);
+    square.start(1000);
+    chimes.start(50);
+
+    window.show();
+    return QApplication::exec();
+}
