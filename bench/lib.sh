@@ -1,0 +1,101 @@
+# Sourced by the bench scripts: the Release build, programs started and stopped through the X
+# probe on a desktop of the script's own, the figures the kernel keeps of a process, the table.
+set -euo pipefail
+bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+repo="$(cd "$bench_dir/.." && pwd)"
+. "$repo/tools/desktop.sh"
+
+# A start must not pick up another settings folder.
+unset KRONAVEL_HOME
+
+# bench_build TARGET...: a Release build with the benchmarks, in $KV_BUILD_DIR (build-bench/ when
+# unset). Sets build and probe.
+bench_build() {
+  build="${KV_BUILD_DIR:-$repo/build-bench}"
+  "$repo/tools/install-deps.sh" bench
+  cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKV_BENCH=ON -DKV_TESTS=OFF >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target "$@" >/dev/null
+  probe="$build/bench/kv_bench_xprobe"
+}
+
+# bench_begin: a scratch folder and a desktop, both gone when the script ends.
+bench_begin() {
+  scratch=$(mktemp -d)
+  started=()
+  trap bench_end EXIT
+  desktop_start
+  load_before=$(load_average)
+}
+
+bench_end() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  desktop_stop
+  rm -rf "$scratch"
+}
+
+load_average() { cut -d' ' -f1-3 /proc/loadavg; }
+
+# fresh_folder NAME: an empty folder of its own under the scratch folder.
+fresh_folder() {
+  local dir="$scratch/$1"
+  mkdir "$dir"
+  echo "$dir"
+}
+
+# show DIR PROGRAM [ARGS...]: starts the program in DIR through the probe and waits until its
+# window is on the screen. Sets shown_pid, shown_window and shown_ms (from the start to the window
+# on the screen, timed by the probe).
+show() {
+  local dir=$1 out
+  shift
+  out=$(mktemp "$scratch/probe.XXXXXX")
+  (cd "$dir" && exec "$probe" map "$@") >"$out" &
+  local probe_pid=$!
+  while [ ! -s "$out" ]; do
+    if ! kill -0 "$probe_pid" 2>/dev/null; then
+      wait "$probe_pid" || true
+      echo "FAIL: $* showed no window" >&2
+      exit 2
+    fi
+    sleep 0.02
+  done
+  read -r shown_pid shown_window shown_ms <"$out"
+  started+=("$shown_pid")
+}
+
+# stop PID: ends a program started by show, and waits until it is gone.
+stop() {
+  kill "$1" 2>/dev/null || true
+  while [ -e "/proc/$1" ] && [ "$(state_of "$1")" != Z ]; do sleep 0.02; done
+}
+
+state_of() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
+
+# cpu_ticks PID: user and system time of all the process's threads, in clock ticks.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+
+# peak_kb PID: the process's peak resident memory (VmHWM) in KiB.
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+
+now_s() { date +%s.%N; }
+
+# calc EXPRESSION: floating-point arithmetic and comparisons (1 for true) through awk.
+calc() { awk "BEGIN {print $1}"; }
+
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+mib() { calc "sprintf(\"%.1f\", $1 / 1024)"; }
+
+# verdict VAR OK: sets VAR to "ok" when OK is 1, else to "MISSED" and the exit status to 1.
+missed=0
+verdict() {
+  if [ "$2" = 1 ]; then printf -v "$1" ok; else
+    printf -v "$1" MISSED
+    missed=1
+  fi
+}
+
+machine() {
+  echo "$(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), Xvfb + openbox, $(date -u '+%Y-%m-%d %H:%M UTC')"
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the clock, beside `xclock -analog -update 1` measured in the same
+# run, on a virtual X display with openbox:
+#   - from starting the program to its window on the screen (viewable: mapped, with the window
+#     manager's frame), timed by bench/XProbe.cpp from the X server's events; median of 5 starts,
+#     each in a fresh empty folder (the clock copied there, so that no settings file changes it);
+#   - the peak resident memory (VmHWM) after 10 s of running.
+# Usage: bench/startup.sh [KRONAVEL]   without a path it builds a Release clock (see bench_build).
+# Exits 1 when a target is missed, 2 when the measurement itself failed.
+. "$(dirname "$0")/lib.sh"
+
+runs=5
+target_ms=150
+target_kib=$((30 * 1024))
+running_s=10
+xclock=(xclock -analog -update 1)
+
+if [ $# -gt 0 ]; then
+  kronavel=$(realpath "$1")
+  bench_build kv_bench_xprobe
+else
+  bench_build kv_bench_xprobe kronavel
+  kronavel="$build/kronavel"
+fi
+command -v xclock >/dev/null || { echo "xclock is missing (Debian: x11-apps)" >&2; exit 2; }
+bench_begin
+
+# Taken in turns, so that a busy moment of the machine falls on both alike.
+clock_ms=() xclock_ms=()
+for run in $(seq "$runs"); do
+  dir=$(fresh_folder "kronavel-$run")
+  cp "$kronavel" "$dir/kronavel"
+  show "$dir" ./kronavel
+  clock_ms+=("$shown_ms")
+  stop "$shown_pid"
+  sleep 0.5
+
+  dir=$(fresh_folder "xclock-$run")
+  show "$dir" "${xclock[@]}"
+  xclock_ms+=("$shown_ms")
+  stop "$shown_pid"
+  sleep 0.5
+done
+
+dir=$(fresh_folder kronavel-memory)
+cp "$kronavel" "$dir/kronavel"
+show "$dir" ./kronavel
+clock_pid=$shown_pid
+show "$(fresh_folder xclock-memory)" "${xclock[@]}"
+xclock_pid=$shown_pid
+sleep "$running_s"
+clock_kib=$(peak_kb "$clock_pid")
+xclock_kib=$(peak_kb "$xclock_pid")
+stop "$clock_pid"
+stop "$xclock_pid"
+
+clock_median=$(median "${clock_ms[@]}")
+xclock_median=$(median "${xclock_ms[@]}")
+verdict time_verdict "$(calc "$clock_median <= $target_ms")"
+verdict memory_verdict "$(calc "$clock_kib <= $target_kib")"
+
+row() { printf '%-10s %-36s %8s  %-10s %s\n' "$@"; }
+echo "Start-up: $(machine); load average $load_before before, $(load_average) after"
+echo
+row program "start to window on screen (ms)" median target ""
+row kronavel "${clock_ms[*]}" "$clock_median" "<= $target_ms" "$time_verdict"
+row xclock "${xclock_ms[*]}" "$xclock_median" reference ""
+echo
+row program "peak resident after ${running_s} s (VmHWM)" MiB target ""
+row kronavel "$clock_kib KiB" "$(mib "$clock_kib")" "<= 30" "$memory_verdict"
+row xclock "$xclock_kib KiB" "$(mib "$xclock_kib")" reference ""
+exit "$missed"
