@@ -32,7 +32,7 @@ TbuttonResult Tbutton(std::string_view caption, Stopwatch& sw, int32_t tickNow) 
     if (caption == kStopCaption) return {StopwatchCommand::Stop, kResetCaption};
     if (caption == kResetCaption) {
         sw = Stopwatch{};
-        sw.Shown.Label = " ";
+        sw.Shown.Label.assign(1, ' ');  // one blank
         return {StopwatchCommand::Reset, kStartCaption};
     }
     return {};

@@ -1,27 +1,29 @@
-# Sourced by run.sh and the end-to-end tests: a virtual X display with a window manager.
-# desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
+# Sourced by run.sh, the end-to-end tests and the benchmarks: a virtual X display with a window
+# manager. desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
 
 desktop_start() {
-  local n
+  KV_DESKTOP_RUNTIME=""
   if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
+    KV_DESKTOP_RUNTIME=$(mktemp -d)
+    chmod 700 "$KV_DESKTOP_RUNTIME"
+    export XDG_RUNTIME_DIR=$KV_DESKTOP_RUNTIME
   fi
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-  done
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  # The server picks a free display itself and writes its number when it is ready, so that two
+  # desktops started at once never share one. Without -noreset it would reset whenever its first
+  # client (the readiness probe) disconnects, and the window manager could lose its display.
+  local numberfile i
+  numberfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$!"
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+  for i in $(seq 200); do
+    [ -s "$numberfile" ] && break
     sleep 0.05
   done
+  export DISPLAY=":$(head -n 1 "$numberfile")"
+  rm -f "$numberfile"
   openbox >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$KV_DESKTOP_PIDS $!"
-  for i in $(seq 100); do
+  for i in $(seq 200); do
     wmctrl -m >/dev/null 2>&1 && break
     sleep 0.05
   done
@@ -31,4 +33,6 @@ desktop_stop() {
   # shellcheck disable=SC2086
   kill $KV_DESKTOP_PIDS 2>/dev/null || true
   wait 2>/dev/null || true
+  [ -n "${KV_DESKTOP_RUNTIME:-}" ] && rm -rf "$KV_DESKTOP_RUNTIME"
+  return 0
 }

@@ -25,19 +25,14 @@ unset KRONAVEL_HOME
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Another test that starts a desktop at the same moment may take the same display number, and
-# its windows would share the screenshot; and the window manager can miss a server that resets
-# when its first client leaves. Start again until the server is our own and a manager answers.
-own_desktop() {
-  [ "$(tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "${KV_DESKTOP_PIDS%% *}" ] &&
-    wmctrl -m >/dev/null 2>&1
-}
-for _ in 1 2 3 4 5; do
+# The display is the test's own (the server chose a free one); make sure the window manager
+# answers on it before going on.
+for _ in 1 2 3; do
   desktop_start
-  own_desktop && break
+  wmctrl -m >/dev/null 2>&1 && break
   desktop_stop
 done
-own_desktop || fail "no display with a window manager of the test's own"
+wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
 
 now_ms() { date +%s%3N; }
 

@@ -8,7 +8,7 @@ binary=$1
 desktop_start
 home=$(mktemp -d)
 cleanup() {
-  pkill -f "$home/kronavel" 2>/dev/null || true
+  for p in ${first:-} ${second:-} ${again:-} ${moved:-}; do kill "$p" 2>/dev/null || true; done
   desktop_stop
   rm -rf "$home"
 }
