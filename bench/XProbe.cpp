@@ -5,8 +5,9 @@
 //     process is viewable (mapped, and its window manager frame too), <ms> counted from just before
 //     the program was started; then waits for the program to end and exits with its status.
 //   kv_bench_xprobe paints WINDOW SECONDS
-//     prints "<repaints> <shortest gap in ms>" for the window and its subwindows over SECONDS: every
-//     drawing into them the server reports, drawing less than 10 ms apart counted as one repaint.
+//     prints "<repaints> <shortest pause in ms>" for the window and its subwindows over SECONDS:
+//     every drawing into them that the server reports, drawing less than 10 ms apart counted as one
+//     repaint; "-" for the pause when there were fewer than two.
 //
 // The probe learns of each step from the server's own events instead of polling, so the figures
 // carry no polling interval.
