@@ -40,6 +40,10 @@ show "$(fresh_folder xclock)" xclock -analog -update 1
 pids+=("$shown_pid") windows+=("$shown_window")
 # Past the start: the window manager has placed everything and the first paints are done.
 sleep 3
+if overlapping "${windows[@]}"; then
+  echo "FAIL: the windows overlap, so some repaints would not be seen" >&2
+  exit 2
+fi
 
 paint_probes=() before=()
 for i in "${!names[@]}"; do

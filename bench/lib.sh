@@ -70,6 +70,30 @@ stop() {
   while [ -e "/proc/$1" ] && [ "$(state_of "$1")" != Z ]; do sleep 0.02; done
 }
 
+# frame_of WINDOW: "left top right bottom" of a window with its frame on the screen, in pixels.
+frame_of() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  xwininfo -id "$1" | awk -v e="${extents:-0,0,0,0}" '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+    END {split(e, f, ","); print x - f[1], y - f[3], x + w + f[2], y + h + f[4]}'
+}
+
+# overlapping WINDOW...: whether any two of the windows overlap on the screen (a covered part's
+# drawing never reaches the screen, and the server reports none).
+overlapping() {
+  local frames=() i j
+  for i in "$@"; do frames+=("$(frame_of "$i")"); done
+  for ((i = 0; i < ${#frames[@]}; ++i)); do
+    for ((j = i + 1; j < ${#frames[@]}; ++j)); do
+      read -r al at ar ab <<<"${frames[$i]}"
+      read -r bl bt br bb <<<"${frames[$j]}"
+      if ((al < br && bl < ar && at < bb && bt < ab)); then return 0; fi
+    done
+  done
+  return 1
+}
+
 state_of() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 
 # cpu_ticks PID: user and system time of all the process's threads, in clock ticks.
