@@ -3,7 +3,8 @@
 # side on one virtual X display with openbox for 60 s:
 #   - CPU time: utime + stime of /proc/<pid>/stat over the 60 s, as a share of one core; the clock
 #     must stay within 1.3 times the floor (bench/IdleFloor.cpp: a bare Qt window of the clock's size
-#     with the clock's running timers, empty ticks and one repaint a second);
+#     with the clock's running timers, empty ticks and one repaint a second); beside it the same
+#     time from the scheduler's own count, to the nanosecond, for figures of a few ticks;
 #   - the peak resident memory (VmHWM) at the end;
 #   - repaints: drawing into the window that the X server reports (bench/XProbe.cpp), at most one a
 #     second while only the time changes.
@@ -45,21 +46,28 @@ if overlapping "${windows[@]}"; then
   exit 2
 fi
 
-paint_probes=() before=()
+paint_probes=() before=() before_ns=()
 for i in "${!names[@]}"; do
   "$probe" paints "${windows[$i]}" "$seconds" >"$scratch/paints-$i" &
   paint_probes+=($!)
 done
 begin=$(now_s)
-for i in "${!names[@]}"; do before+=("$(cpu_ticks "${pids[$i]}")"); done
+for i in "${!names[@]}"; do
+  before+=("$(cpu_ticks "${pids[$i]}")")
+  before_ns+=("$(cpu_ns "${pids[$i]}")")
+done
 wait "${paint_probes[@]}"
-after=()
-for i in "${!names[@]}"; do after+=("$(cpu_ticks "${pids[$i]}")"); done
+after=() after_ns=()
+for i in "${!names[@]}"; do
+  after+=("$(cpu_ticks "${pids[$i]}")")
+  after_ns+=("$(cpu_ns "${pids[$i]}")")
+done
 elapsed=$(calc "$(now_s) - $begin")
 
-percent=() peak=() repaints=() pause=()
+percent=() exact=() peak=() repaints=() pause=()
 for i in "${!names[@]}"; do
   percent+=("$(calc "sprintf(\"%.3f\", (${after[$i]} - ${before[$i]}) / $ticks_per_s / $elapsed * 100)")")
+  exact+=("$(calc "sprintf(\"%.3f\", (${after_ns[$i]} - ${before_ns[$i]}) / 1e9 / $elapsed * 100)")")
   peak+=("$(peak_kb "${pids[$i]}")")
   read -r count gap <"$scratch/paints-$i"
   repaints+=("$count") pause+=("$gap")
@@ -76,13 +84,14 @@ verdict ratio_verdict "$(calc "${percent[0]} <= $target_ratio * ${percent[1]}")"
 verdict memory_verdict "$(calc "${peak[0]} <= $target_kib")"
 verdict paint_verdict "$(calc "${repaints[0]} <= $seconds + 1")"
 
-row() { printf '%-10s %10s %10s %10s %8s %10s %12s\n' "$@"; }
+row() { printf '%-10s %10s %10s %10s %10s %9s %11s %13s\n' "$@"; }
 echo "Idle, $seconds s: $(machine); load average $load_before before, $(load_average) after"
-echo "CPU from /proc/<pid>/stat utime+stime (1 tick = $((1000 / ticks_per_s)) ms); repaints as the X server's damage events"
+echo "CPU from /proc/<pid>/stat utime+stime (1 tick = $((1000 / ticks_per_s)) ms), the targets' figure; to the nanosecond"
+echo "from /proc/<pid>/task/*/schedstat; repaints as the X server's damage events"
 echo
-row program "CPU ticks" "% of core" "peak MiB" repaints "per second" "min pause ms"
+row program "CPU ticks" "% of core" "% exact" "peak MiB" repaints "per second" "min pause ms"
 for i in "${!names[@]}"; do
-  row "${names[$i]}" "$((after[i] - before[i]))" "${percent[$i]}" "$(mib "${peak[$i]}")" "${repaints[$i]}" \
+  row "${names[$i]}" "$((after[i] - before[i]))" "${percent[$i]}" "${exact[$i]}" "$(mib "${peak[$i]}")" "${repaints[$i]}" \
     "$(calc "sprintf(\"%.2f\", ${repaints[$i]} / $seconds)")" "${pause[$i]}"
 done
 echo

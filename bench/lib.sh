@@ -99,6 +99,10 @@ state_of() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 # cpu_ticks PID: user and system time of all the process's threads, in clock ticks.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
+# cpu_ns PID: time on a core of the process's threads now running, in nanoseconds, as the
+# scheduler counts it (the same time as cpu_ticks, without its rounding to ticks).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
+
 # peak_kb PID: the process's peak resident memory (VmHWM) in KiB.
 peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
