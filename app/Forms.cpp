@@ -30,11 +30,14 @@ private:
     std::unique_ptr<F> form_;
 };
 
-Lazy<frmClock> clock;
-Lazy<Opti> options;
-Lazy<Kalender> calendar;
-Lazy<frmErgebnis> ageCalc;
-Lazy<frmBio> bio;
+// Never destroyed by the exit handlers: the windows go with UnloadAll while the application
+// still exists, and a program that Qt ends abruptly (its display gone) must not tear down
+// widgets after their application.
+Lazy<frmClock>& clock = *new Lazy<frmClock>;
+Lazy<Opti>& options = *new Lazy<Opti>;
+Lazy<Kalender>& calendar = *new Lazy<Kalender>;
+Lazy<frmErgebnis>& ageCalc = *new Lazy<frmErgebnis>;
+Lazy<frmBio>& bio = *new Lazy<frmBio>;
 
 }  // namespace
 

@@ -218,8 +218,11 @@ void frmClock::Timer1_Timer() {
 }
 
 void frmClock::DrawTickRing() {
-    // Drawn on the window's surface, not kept: a repaint wipes it and this tick renews it. Drawing
-    // what is already there costs nothing.
+    // Drawn on the window's surface, not kept: a repaint wipes it and the next tick renews it. While
+    // nothing has wiped it or drawn over it, it is on the screen as it would be drawn.
+    if (ringWipeCount_ == WipeCount() && !ringDrawnOver_) return;
+    ringWipeCount_ = WipeCount();
+    ringDrawnOver_ = false;
     for (int i = 1; i <= 60; ++i)
         Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i],
              i % 5 == 0 ? Yellow : Blue);
@@ -310,6 +313,7 @@ void frmClock::PlaceStopwatchHands() {
 void frmClock::Timer6_Timer() {
     if (!faceReady_) return;
     const clockwin::StopwatchLight light = clockwin::StopwatchLightTicks(Forms::Options().Stopwatch.StopwatchTenths);
+    ringDrawnOver_ = true;
     const auto tick = [this](int i, kit::Colour c) {
         Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i], c);
     };

@@ -97,4 +97,8 @@ private:
     bool faceReady_ = false;
     std::string timeText_, dateText_, caption_;
     bool inToggle_ = false;
+    // The wipe count under which the tick ring was last drawn, and whether the stopwatch light
+    // has drawn over it since.
+    long ringWipeCount_ = -1;
+    bool ringDrawnOver_ = false;
 };

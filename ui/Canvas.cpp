@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,7 +62,13 @@ void Container::PaintItems(QPainter& p) const {
 
 // ---- Canvas ---------------------------------------------------------------------------------
 
-Canvas::Canvas(ScaleMode scale, Colour back) : Container(nullptr, scale), backColor_(back) {}
+Canvas::Canvas(ScaleMode scale, Colour back)
+    : Container(nullptr, scale), backColor_(back), pending_(std::make_unique<QRegion>()) {}
+
+void Canvas::Invalidate(const PixelRect& r) {
+    *pending_ += QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    Container::Invalidate(r);
+}
 
 Canvas::~Canvas() {
     if (widget_) widget_->DetachOwner();
@@ -90,6 +97,7 @@ void Canvas::SetBackColor(Colour c) {
 void Canvas::SetAutoRedraw(bool on) {
     if (on == autoRedraw_) return;
     autoRedraw_ = on;
+    ++wipeCount_;
     volatile_.Clear();
     if (!on) image_.reset();
     if (widget_) widget_->update();
@@ -162,6 +170,7 @@ void Canvas::EnsureImage() {
 }
 
 void Canvas::Cls() {
+    ++wipeCount_;
     volatile_.Clear();
     if (image_) image_->fill(ToQColor(backColor_));
     if (widget_) widget_->update();
@@ -174,10 +183,12 @@ void Canvas::Refresh() {
 }
 
 void Canvas::UpdateNow() {
-    if (widget_ && widget_->isVisible()) widget_->repaint();
+    if (!widget_ || !widget_->isVisible() || pending_->isEmpty()) return;
+    widget_->repaint(*pending_);
 }
 
 void Canvas::WipeVolatile() {
+    ++wipeCount_;
     if (volatile_.Empty()) return;
     volatile_.Clear();
     if (widget_) widget_->update();
@@ -188,8 +199,10 @@ void Canvas::HostResized() {
     if (autoRedraw_) EnsureImage();
 }
 
-void Canvas::PaintAll(QPainter& p, const QRect& dirty) {
+void Canvas::PaintAll(QPainter& p, const QRegion& region) {
     ++paintCount_;
+    *pending_ -= region;
+    const QRect dirty = region.boundingRect();
     p.fillRect(dirty, ToQColor(backColor_));
     if (autoRedraw_ && image_) {
         p.drawImage(dirty.topLeft(), *image_, dirty);
@@ -214,7 +227,7 @@ void CanvasWidget::paintEvent(QPaintEvent* e) {
     if (!owner_) return;
     QPainter p(this);
     p.setClipRegion(e->region());
-    owner_->PaintAll(p, e->rect());
+    owner_->PaintAll(p, e->region());
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* e) {

@@ -14,6 +14,7 @@
 class QPainter;
 class QRect;
 class QImage;
+class QRegion;
 
 namespace kit {
 
@@ -72,9 +73,13 @@ public:
     void Cls();
     // Repaints the whole surface now: drawing that is not kept is wiped.
     void Refresh();
-    // Paints what has changed now, keeping the loose drawing: for the moment before something
-    // holds the thread (a sound), so that the screen shows the state it plays to.
+    // Paints what has changed and is not painted yet, now, keeping the loose drawing: for the
+    // moment before something holds the thread (a sound), so that the screen shows the state it
+    // plays to. Nothing pending, nothing painted.
     void UpdateNow();
+    // Counts the wipes of the loose drawing: drawing made under one count is on the screen for as
+    // long as the count stays.
+    long WipeCount() const { return wipeCount_; }
 
     // The inner size in the canvas's scale.
     double ScaleWidth() const;
@@ -84,7 +89,8 @@ public:
     long PaintCount() const { return paintCount_; }
 
     // Called by the canvas widget.
-    void PaintAll(QPainter& p, const QRect& dirty);
+    void PaintAll(QPainter& p, const QRegion& dirty);
+    void Invalidate(const PixelRect& r) override;
     void HostResized();
     void WipeVolatile();
 
@@ -110,6 +116,8 @@ private:
     VolatileLayer volatile_;
     std::unique_ptr<QImage> image_;
     long paintCount_ = 0;
+    long wipeCount_ = 0;
+    std::unique_ptr<QRegion> pending_;  // asked to repaint, not painted yet
 };
 
 }  // namespace kit

@@ -12,45 +12,20 @@ Menu::Presenter& CurrentPresenter() {
 }
 }  // namespace
 
-MenuItem::MenuItem(std::string name, std::string caption, QAction* action)
-    : name_(std::move(name)), caption_(std::move(caption)), action_(action) {
-    // A tick is the program's to set, not the click's: undo the flip a checkable action does on
-    // its own before the handler runs.
-    QObject::connect(action_, &QAction::triggered, action_, [this](bool checked) {
-        action_->setChecked(!checked);
-        if (Click) Click();
-    });
-}
-
-bool MenuItem::Checked() const { return action_->isChecked(); }
-
-void MenuItem::SetChecked(bool on) { action_->setChecked(on); }
-
-bool MenuItem::Enabled() const { return action_->isEnabled(); }
-void MenuItem::SetEnabled(bool on) { action_->setEnabled(on); }
-
-void MenuItem::Choose() { action_->trigger(); }
-
-Menu::Menu(std::string name) : name_(std::move(name)), menu_(std::make_unique<QMenu>()) {
-    menu_->setObjectName(QString::fromStdString(name_));
-}
+Menu::Menu(std::string name) : name_(std::move(name)) {}
 
 Menu::~Menu() = default;
 
 MenuItem& Menu::AddItem(const std::string& name, const std::string& caption, bool checked) {
-    QAction* a = menu_->addAction(QString::fromStdString(caption));
-    a->setObjectName(QString::fromStdString(name));
-    a->setCheckable(true);
-    a->setChecked(checked);
-    items_.emplace_back(new MenuItem(name, caption, a));
-    return *items_.back();
+    entries_.push_back({std::make_unique<MenuItem>(name, caption, checked), {}});
+    return *entries_.back().item;
 }
 
-void Menu::AddSeparator(const std::string& name) { menu_->addSeparator()->setObjectName(QString::fromStdString(name)); }
+void Menu::AddSeparator(const std::string& name) { entries_.push_back({nullptr, name}); }
 
 MenuItem* Menu::Find(const std::string& name) const {
-    for (const auto& item : items_)
-        if (item->Name() == name) return item.get();
+    for (const Entry& e : entries_)
+        if (e.item && e.item->Name() == name) return e.item.get();
     return nullptr;
 }
 
@@ -58,6 +33,29 @@ void Menu::Popup() {
     if (CurrentPresenter()) {
         CurrentPresenter()(*this);
         return;
+    }
+    if (!menu_) {
+        menu_ = std::make_unique<QMenu>();
+        menu_->setObjectName(QString::fromStdString(name_));
+        for (Entry& e : entries_) {
+            if (!e.item) {
+                menu_->addSeparator()->setObjectName(QString::fromStdString(e.separatorName));
+                continue;
+            }
+            QAction* a = menu_->addAction(QString::fromStdString(e.item->Caption()));
+            a->setObjectName(QString::fromStdString(e.item->Name()));
+            a->setCheckable(true);
+            MenuItem* item = e.item.get();
+            QObject::connect(a, &QAction::triggered, a, [item] { item->Choose(); });
+        }
+    }
+    // The ticks as the program has set them.
+    const QList<QAction*> actions = menu_->actions();
+    for (QAction* a : actions) {
+        if (MenuItem* item = Find(a->objectName().toStdString()); item && !a->isSeparator()) {
+            a->setChecked(item->Checked());
+            a->setEnabled(item->Enabled());
+        }
     }
     menu_->exec(QCursor::pos());
 }

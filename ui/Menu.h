@@ -1,36 +1,38 @@
 #pragma once
-// A popup menu with items that can carry a tick mark, and separators.
+// A popup menu with items that can carry a tick mark, and separators. The menu's widget is made
+// the first time it opens: a program that never shows its menu never pays for it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QMenu;
-class QAction;
 
 namespace kit {
 
-class Form;
-
 class MenuItem {
 public:
+    MenuItem(std::string name, std::string caption, bool checked)
+        : name_(std::move(name)), caption_(std::move(caption)), checked_(checked) {}
+
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
-    bool Checked() const;
-    void SetChecked(bool on);
-    bool Enabled() const;
-    void SetEnabled(bool on);
-    // Chooses the item as the user does.
-    void Choose();
+    bool Checked() const { return checked_; }
+    void SetChecked(bool on) { checked_ = on; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Chooses the item as the user does. The tick is the program's to set, not the choice's.
+    void Choose() {
+        if (enabled_ && Click) Click();
+    }
 
     std::function<void()> Click;
 
 private:
-    friend class Menu;
-    MenuItem(std::string name, std::string caption, QAction* action);
     std::string name_;
     std::string caption_;
-    QAction* action_;
+    bool checked_;
+    bool enabled_ = true;
 };
 
 class Menu {
@@ -43,8 +45,6 @@ public:
     const std::string& Name() const { return name_; }
     MenuItem& AddItem(const std::string& name, const std::string& caption, bool checked = false);
     void AddSeparator(const std::string& name);
-    // The items in their order, separators left out.
-    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
     MenuItem* Find(const std::string& name) const;
 
     // Opens the menu at the mouse pointer and returns when it closes.
@@ -55,9 +55,13 @@ public:
     static void SetPresenter(Presenter p);
 
 private:
+    struct Entry {
+        std::unique_ptr<MenuItem> item;  // nothing for a separator
+        std::string separatorName;
+    };
     std::string name_;
+    std::vector<Entry> entries_;
     std::unique_ptr<QMenu> menu_;
-    std::vector<std::unique_ptr<MenuItem>> items_;
 };
 
 }  // namespace kit
