@@ -21,9 +21,8 @@ constexpr std::array<const char*, 7> kWeekdayNames = {
 constexpr std::array<int16_t, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::string TwoDigits(int n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 2) s.insert(0, 1, '0');
-    return s;
+    if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::to_string(n);
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -56,7 +55,12 @@ std::string_view TrimBlanks(std::string_view s) {
 
 std::string GetLocalDateText() {
     const platform::LocalTime now = platform::clock().Now();
-    return TwoDigits(now.day) + "." + TwoDigits(now.month) + "." + std::to_string(now.year);
+    std::string text = TwoDigits(now.day);
+    text += '.';
+    text += TwoDigits(now.month);
+    text += '.';
+    text += std::to_string(now.year);
+    return text;
 }
 
 std::string GetMonthName(int16_t month) {

@@ -1,6 +1,5 @@
 #include "clock/Hands.h"
 
-#include <cstdio>
 
 #include "settings/TextNumber.h"
 
@@ -20,9 +19,17 @@ int16_t WrapTenth(int v) { return static_cast<int16_t>((v % 10 + 10) % 10); }
 }  // namespace
 
 std::string TimeText(const platform::LocalTime& now) {
-    char buf[32];
-    const int n = std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", now.hour, now.minute, now.second);
-    return std::string(buf, static_cast<size_t>(n));
+    // Formatted by hand: this runs sixty times a second and a printf costs more than the rest.
+    std::string t(8, ':');
+    const auto two = [&t](size_t at, int v) {
+        v = v < 0 ? 0 : v % 100;
+        t[at] = static_cast<char>('0' + v / 10);
+        t[at + 1] = static_cast<char>('0' + v % 10);
+    };
+    two(0, now.hour);
+    two(3, now.minute);
+    two(6, now.second);
+    return t;
 }
 
 NowTime ReadNowTime(std::string_view timeText) {

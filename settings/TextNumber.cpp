@@ -11,6 +11,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double LeadingNumber(std::string_view s) {
+    // The common case, a few plain digits (every time text read twenty times a second), without
+    // building a text for strtod: exact while the value stays below 2^53.
+    {
+        size_t i = 0;
+        double v = 0;
+        int digits = 0;
+        while (i < s.size() && IsDigit(s[i]) && digits < 15) {
+            v = v * 10 + (s[i] - '0');
+            ++i;
+            ++digits;
+        }
+        if (digits > 0 && (i == s.size() || (!IsDigit(s[i]) && !IsBlank(s[i]) && s[i] != '.'))) return v;
+    }
     std::string number;
     size_t i = 0;
     while (i < s.size() && IsBlank(s[i])) ++i;

@@ -55,9 +55,16 @@ void Container::Invalidate(const PixelRect& r) {
     if (host_) host_->update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
 }
 
-void Container::PaintItems(QPainter& p) const {
-    for (const Windowless* item : items_)
-        if (item->Visible()) item->Paint(p);
+void Container::PaintItems(QPainter& p, const QRegion& area) const {
+    for (const Windowless* item : items_) {
+        if (!item->Visible()) continue;
+        for (const QRect& r : area) {
+            if (item->Touches(r)) {
+                item->Paint(p);
+                break;
+            }
+        }
+    }
 }
 
 // ---- Canvas ---------------------------------------------------------------------------------
@@ -207,9 +214,12 @@ void Canvas::PaintAll(QPainter& p, const QRegion& region) {
     if (autoRedraw_ && image_) {
         p.drawImage(dirty.topLeft(), *image_, dirty);
     } else {
-        volatile_.ForEach([&](const DrawOp& op) { PaintOp(p, op); });
+        volatile_.ForEach([&](const DrawOp& op) {
+            const PixelRect b = VolatileLayer::Bounds(op);
+            if (region.intersects(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)))) PaintOp(p, op);
+        });
     }
-    PaintItems(p);
+    PaintItems(p, region);
     if (Paint && widget_) {
         // The window's own Paint handler draws after the kit has painted, outside the paint event,
         // so that what it draws is painted in turn.

@@ -37,7 +37,8 @@ public:
     void Unregister(Windowless* item);
     // Repaints the pixels of an area given in this container's pixels.
     virtual void Invalidate(const PixelRect& r);
-    void PaintItems(QPainter& p) const;
+    // Paints the items that touch the area (in this container's pixels).
+    void PaintItems(QPainter& p, const QRegion& area) const;
 
 protected:
     Container(QWidget* host, ScaleMode scale) : host_(host), scale_(scale) {}

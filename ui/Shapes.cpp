@@ -19,6 +19,11 @@ void Windowless::SetVisible(bool v) {
     visible_ = v;
 }
 
+bool Windowless::Touches(const QRect& area) const {
+    const PixelRect b = Bounds();
+    return area.intersects(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)));
+}
+
 Windowless::Change::~Change() {
     const PixelRect after = w_.Bounds();
     if (wasVisible_ && w_.visible_ && before_.left == after.left && before_.top == after.top &&
@@ -107,7 +112,7 @@ void Shape::SetFill(bool filled, Colour c) {
     fillColour_ = c;
 }
 
-void Shape::Paint(QPainter& p) const {
+QRectF Shape::Outline() const {
     const Container& c = Owner();
     QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_), c.PixelsFromUnits(height_));
     const bool square = kind_ == Kind::Square || kind_ == Kind::Circle || kind_ == Kind::RoundedSquare;
@@ -115,6 +120,27 @@ void Shape::Paint(QPainter& p) const {
         const double side = std::min(box.width(), box.height());
         box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     }
+    return box;
+}
+
+bool Shape::Touches(const QRect& area) const {
+    if (!Windowless::Touches(area)) return false;
+    if (filled_ || (kind_ != Kind::Oval && kind_ != Kind::Circle)) return true;
+    // Inside the pen's inner edge, with two pixels to spare for the rasteriser.
+    const QRectF box = Outline();
+    const double rx = box.width() / 2 - borderWidth_ - 2, ry = box.height() / 2 - borderWidth_ - 2;
+    if (rx <= 0 || ry <= 0) return true;
+    const QPointF c = box.center();
+    const auto inside = [&](double x, double y) {
+        const double dx = (x - c.x()) / rx, dy = (y - c.y()) / ry;
+        return dx * dx + dy * dy < 1.0;
+    };
+    const double l = area.left(), t = area.top(), r = area.right() + 1.0, b = area.bottom() + 1.0;
+    return !(inside(l, t) && inside(r, t) && inside(l, b) && inside(r, b));
+}
+
+void Shape::Paint(QPainter& p) const {
+    const QRectF box = Outline();
     // The border lies inside the shape's box, as wide as the pen.
     const double inset = borderVisible_ ? borderWidth_ / 2.0 : 0.0;
     const QRectF inner = box.adjusted(inset, inset, -inset - 1, -inset - 1);

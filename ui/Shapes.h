@@ -4,9 +4,12 @@
 #include "ui/Canvas.h"
 #include "ui/Kit.h"
 
+#include <QRectF>
+
 #include <string>
 
 class QPainter;
+class QRect;
 
 namespace kit {
 
@@ -23,6 +26,8 @@ public:
     virtual void Paint(QPainter& p) const = 0;
     // The pixels it covers in its container, pen included.
     virtual PixelRect Bounds() const = 0;
+    // Whether painting it could change a pixel of the area (in its container's pixels).
+    virtual bool Touches(const QRect& area) const;
 
 protected:
     Windowless(Container& c, std::string name);
@@ -93,8 +98,11 @@ public:
 
     void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
+    // A ring leaves its inside alone: an area within it needs no painting of the ring.
+    bool Touches(const QRect& area) const override;
 
 private:
+    QRectF Outline() const;
     Kind kind_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Colour borderColour_ = colours::Black;
