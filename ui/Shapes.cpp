@@ -65,6 +65,24 @@ void LineControl::Paint(QPainter& p) const {
                QPointF(c.PixelsFromUnits(x2_), c.PixelsFromUnits(y2_)));
 }
 
+bool LineControl::Touches(const QRect& area) const {
+    const Container& c = Owner();
+    const double m = width_ / 2.0 + 2;
+    const double l = area.left() - m, t = area.top() - m, r = area.right() + 1 + m, b = area.bottom() + 1 + m;
+    double x0 = c.PixelsFromUnits(x1_), y0 = c.PixelsFromUnits(y1_);
+    const double dx = c.PixelsFromUnits(x2_) - x0, dy = c.PixelsFromUnits(y2_) - y0;
+    // Clips the segment to the widened area; any part left means the pen reaches into it.
+    double from = 0, to = 1;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double u = q / p;
+        if (p < 0) from = std::max(from, u);
+        else to = std::min(to, u);
+        return from <= to;
+    };
+    return clip(-dx, x0 - l) && clip(dx, r - x0) && clip(-dy, y0 - t) && clip(dy, b - y0);
+}
+
 PixelRect LineControl::Bounds() const {
     const Container& c = Owner();
     const int m = width_ / 2 + 2;
@@ -126,17 +144,23 @@ QRectF Shape::Outline() const {
 bool Shape::Touches(const QRect& area) const {
     if (!Windowless::Touches(area)) return false;
     if (filled_ || (kind_ != Kind::Oval && kind_ != Kind::Circle)) return true;
-    // Inside the pen's inner edge, with two pixels to spare for the rasteriser.
+    // The band between the pen's inner and outer edge, with two pixels to spare for the rasteriser.
     const QRectF box = Outline();
-    const double rx = box.width() / 2 - borderWidth_ - 2, ry = box.height() / 2 - borderWidth_ - 2;
-    if (rx <= 0 || ry <= 0) return true;
     const QPointF c = box.center();
-    const auto inside = [&](double x, double y) {
-        const double dx = (x - c.x()) / rx, dy = (y - c.y()) / ry;
-        return dx * dx + dy * dy < 1.0;
-    };
-    const double l = area.left(), t = area.top(), r = area.right() + 1.0, b = area.bottom() + 1.0;
-    return !(inside(l, t) && inside(r, t) && inside(l, b) && inside(r, b));
+    const double l = area.left() - c.x(), t = area.top() - c.y(), r = area.right() + 1.0 - c.x(),
+                 b = area.bottom() + 1.0 - c.y();
+    const double innerX = box.width() / 2 - borderWidth_ - 2, innerY = box.height() / 2 - borderWidth_ - 2;
+    if (innerX > 0 && innerY > 0) {
+        const auto inside = [&](double x, double y) {
+            const double u = x / innerX, v = y / innerY;
+            return u * u + v * v < 1.0;
+        };
+        if (inside(l, t) && inside(r, t) && inside(l, b) && inside(r, b)) return false;
+    }
+    // Outside: the area's point nearest the centre, in the ellipse's own scale, lies beyond it.
+    const double outerX = box.width() / 2 + 2, outerY = box.height() / 2 + 2;
+    const double nx = std::clamp(0.0, l, r) / outerX, ny = std::clamp(0.0, t, b) / outerY;
+    return nx * nx + ny * ny <= 1.0;
 }
 
 void Shape::Paint(QPainter& p) const {

@@ -65,6 +65,8 @@ public:
 
     void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
+    // Only an area the pen's band crosses.
+    bool Touches(const QRect& area) const override;
 
 private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -98,7 +100,7 @@ public:
 
     void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
-    // A ring leaves its inside alone: an area within it needs no painting of the ring.
+    // A ring leaves its inside and its outside alone: only an area its band crosses needs it.
     bool Touches(const QRect& area) const override;
 
 private:
