@@ -179,6 +179,27 @@ TEST(KitMenu, TicksAreSetByTheProgramNotByTheClick) {
     EXPECT_TRUE(item.Checked());
 }
 
+TEST(KitShapes, ARingAndAHandNeedPaintingOnlyWhereTheirPenCrosses) {
+    Form f("frm", Form::Kind::Main, ScaleMode::Pixels, colours::Black);
+    Shape ring(f, "shpCircle1", Shape::Kind::Circle);
+    ring.Move(0, 0, 200, 200);
+    ring.SetBorderWidth(3);
+    EXPECT_FALSE(ring.Touches(QRect(90, 90, 20, 20))) << "its inside";
+    EXPECT_FALSE(ring.Touches(QRect(0, 0, 10, 10))) << "the corner outside the circle";
+    EXPECT_TRUE(ring.Touches(QRect(0, 95, 5, 10))) << "the band at 9 o'clock";
+    EXPECT_TRUE(ring.Touches(QRect(0, 60, 120, 80))) << "an area reaching across the band";
+    EXPECT_FALSE(ring.Touches(QRect(40, 40, 120, 120))) << "a large area still inside";
+    ring.SetFill(true, colours::White);
+    EXPECT_TRUE(ring.Touches(QRect(90, 90, 20, 20)));
+
+    LineControl hand(f, "linhrs", colours::Yellow, 4);
+    hand.SetEnds(100, 100, 100, 20);
+    EXPECT_TRUE(hand.Touches(QRect(98, 50, 4, 4)));
+    EXPECT_TRUE(hand.Touches(QRect(103, 50, 5, 5))) << "within the pen's half width";
+    EXPECT_FALSE(hand.Touches(QRect(120, 50, 5, 5)));
+    EXPECT_FALSE(hand.Touches(QRect(99, 0, 3, 10))) << "beyond its end";
+}
+
 TEST(KitSurface, MovingAHandToWhereItIsRepaintsNothing) {
     Form f("frmClock", Form::Kind::Main, ScaleMode::Pixels, colours::Black);
     f.Move(0, 0, 4455, 4455);
