@@ -58,12 +58,10 @@ void Container::Invalidate(const PixelRect& r) {
 void Container::PaintItems(QPainter& p, const QRegion& area) const {
     for (const Windowless* item : items_) {
         if (!item->Visible()) continue;
-        for (const QRect& r : area) {
-            if (item->Touches(r)) {
-                item->Paint(p);
-                break;
-            }
-        }
+        QRect touched;
+        for (const QRect& r : area)
+            if (item->Touches(r)) touched |= r;
+        if (!touched.isNull()) item->Paint(p, touched);
     }
 }
 
