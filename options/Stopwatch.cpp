@@ -39,12 +39,13 @@ TbuttonResult Tbutton(std::string_view caption, Stopwatch& sw, int32_t tickNow) 
 }
 
 bool StopwatchDisplayStep(Stopwatch& sw, int32_t tickNow) {
-    const double e = static_cast<double>(tickNow) - sw.StopwatchStartTick;
-    // Both operands are whole 32-bit values, so e is a whole number within +-2^32: exact in 64 bits.
-    const auto ms = static_cast<int64_t>(e);
-    // Integer division truncates towards zero, so a negative e gives the same digits with a minus.
-    if (std::llabs(ms) >= 100) sw.StopwatchTenths = static_cast<int16_t>(ms / 100 % 10);
-    if (std::llabs(ms) >= 1000) sw.StopwatchSeconds = static_cast<float>(ms / 1000);
+    // The time between two readings of the counter, taken round its wrap: a run that sees the
+    // counter pass from its highest value to its lowest (every 24.8 days of a computer's uptime)
+    // still counts on, up to 49.7 days.
+    const uint32_t start = static_cast<uint32_t>(static_cast<int32_t>(sw.StopwatchStartTick));
+    const auto ms = static_cast<int64_t>(static_cast<uint32_t>(tickNow) - start);
+    if (ms >= 100) sw.StopwatchTenths = static_cast<int16_t>(ms / 100 % 10);
+    if (ms >= 1000) sw.StopwatchSeconds = static_cast<float>(ms / 1000);
 
     // Whole seconds below 2^33 / 1000 are exact in a float's 24-bit mantissa.
     const auto seconds = static_cast<int64_t>(sw.StopwatchSeconds);

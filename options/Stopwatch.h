@@ -54,9 +54,8 @@ struct TbuttonResult {
 // Steps the stopwatch by one click. tickNow is platform::clock().TickCount(); only START reads it.
 TbuttonResult Tbutton(std::string_view caption, Stopwatch& sw, int32_t tickNow);
 
-// One tick of the display timer. The elapsed time e = tickNow - StopwatchStartTick is taken as
-// it comes, with no correction for the counter's wrap: a run across the wrap (24.8 days after the
-// machine started) gives a negative e, the label shows negative parts and the hands stay put.
+// One tick of the display timer. The elapsed time e = tickNow - StopwatchStartTick is taken round
+// the counter's wrap, so a run across it counts on (up to 49.7 days).
 // StopwatchTenths and StopwatchSeconds are e's hundreds digit and its digits but the last three,
 // so they only change once e has at least three or four digits. Returns whether sw.Shown changed,
 // that is whether the label or a hand has to be redrawn.

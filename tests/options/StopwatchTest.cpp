@@ -99,16 +99,16 @@ TEST(StopwatchDisplayStep, LabelAndHands) {
     }
 }
 
-TEST(StopwatchDisplayStep, AcrossTheCounterWrapShowsNegativePartsAndKeepsTheHands) {
+TEST(StopwatchDisplayStep, RunsOnAcrossTheCounterWrap) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     Stopwatch sw;
     Tbutton("START", sw, kMax - 3725300);
     StopwatchDisplayStep(sw, kMax);  // e = 3725300 ms
     ASSERT_EQ(sw.Shown, (StopwatchShown{"1:2:5.3", 5, 2, 5}));
 
-    // 101 ms later the counter has wrapped to its lowest value; e is about -2^32 ms.
+    // 101 ms later the counter has wrapped to its lowest value.
     EXPECT_TRUE(StopwatchDisplayStep(sw, std::numeric_limits<int32_t>::min() + 100));
-    EXPECT_EQ(sw.Shown, (StopwatchShown{"-1192:-71520:-4291241.-8", 5, 2, 5}));
+    EXPECT_EQ(sw.Shown, (StopwatchShown{"1:2:5.4", 5, 2, 5}));
 }
 
 TEST(StopwatchDisplayStep, ReportsAChangeOnlyWhenTheTenthsMove) {
