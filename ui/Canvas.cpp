@@ -58,10 +58,12 @@ void Container::Invalidate(const PixelRect& r) {
 void Container::PaintItems(QPainter& p, const QRegion& area) const {
     for (const Windowless* item : items_) {
         if (!item->Visible()) continue;
-        QRect touched;
-        for (const QRect& r : area)
-            if (item->Touches(r)) touched |= r;
-        if (!touched.isNull()) item->Paint(p, touched);
+        for (const QRect& r : area) {
+            if (item->Touches(r)) {
+                item->Paint(p);
+                break;
+            }
+        }
     }
 }
 

@@ -4,8 +4,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <cmath>
 
 namespace kit {
@@ -57,7 +55,7 @@ void LineControl::SetBorderColor(Colour c) {
     colour_ = c;
 }
 
-void LineControl::Paint(QPainter& p, const QRect&) const {
+void LineControl::Paint(QPainter& p) const {
     QPen pen(ToQColor(colour_));
     pen.setWidth(width_);
     pen.setCapStyle(width_ > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -165,36 +163,7 @@ bool Shape::Touches(const QRect& area) const {
     return nx * nx + ny * ny <= 1.0;
 }
 
-namespace {
-
-// The angles (1/16 degree, counter-clockwise from 3 o'clock, as QPainter::drawArc takes them) of
-// the part of an ellipse's outline that can lie within the area; nothing when the area holds the
-// centre and so may see any part.
-std::optional<std::pair<int, int>> ArcOver(const QRectF& ellipse, const QRect& area) {
-    const QPointF c = ellipse.center();
-    const double rx = ellipse.width() / 2, ry = ellipse.height() / 2;
-    if (rx <= 0 || ry <= 0 || QRectF(area).contains(c)) return std::nullopt;
-    const QPointF corners[] = {QPointF(area.left(), area.top()), QPointF(area.right() + 1, area.top()),
-                               QPointF(area.left(), area.bottom() + 1), QPointF(area.right() + 1, area.bottom() + 1)};
-    // Angles in the ellipse's own scale, each taken near the first so that none wraps around.
-    const auto angle = [&](const QPointF& q) { return std::atan2(-(q.y() - c.y()) / ry, (q.x() - c.x()) / rx); };
-    const double first = angle(corners[0]);
-    double low = first, high = first;
-    for (const QPointF& q : corners) {
-        double a = angle(q);
-        while (a - first > M_PI) a -= 2 * M_PI;
-        while (first - a > M_PI) a += 2 * M_PI;
-        low = std::min(low, a);
-        high = std::max(high, a);
-    }
-    constexpr double margin = 3 * M_PI / 180;  // the pen's round ends and the rasteriser
-    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / M_PI * 16)); };
-    return std::pair{sixteenths(low - margin), sixteenths(high - low + 2 * margin)};
-}
-
-}  // namespace
-
-void Shape::Paint(QPainter& p, const QRect& area) const {
+void Shape::Paint(QPainter& p) const {
     const QRectF box = Outline();
     // The border lies inside the shape's box, as wide as the pen.
     const double inset = borderVisible_ ? borderWidth_ / 2.0 : 0.0;
@@ -211,16 +180,7 @@ void Shape::Paint(QPainter& p, const QRect& area) const {
         case Kind::Rectangle:
         case Kind::Square: p.drawRect(inner); break;
         case Kind::Oval:
-        case Kind::Circle:
-            // A ring repainted for a small area: only its arc over that area, not the whole ring.
-            if (!filled_) {
-                if (const auto arc = ArcOver(inner, area)) {
-                    p.drawArc(inner, arc->first, arc->second);
-                    break;
-                }
-            }
-            p.drawEllipse(inner);
-            break;
+        case Kind::Circle: p.drawEllipse(inner); break;
         case Kind::RoundedRectangle:
         case Kind::RoundedSquare: {
             const double r = std::min(inner.width(), inner.height()) / 6;

@@ -23,8 +23,7 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
 
-    // Paints it; only the part within `area` (its container's pixels) needs to come out right.
-    virtual void Paint(QPainter& p, const QRect& area) const = 0;
+    virtual void Paint(QPainter& p) const = 0;
     // The pixels it covers in its container, pen included.
     virtual PixelRect Bounds() const = 0;
     // Whether painting it could change a pixel of the area (in its container's pixels).
@@ -64,7 +63,7 @@ public:
     void SetBorderColor(Colour c);
     int BorderWidth() const { return width_; }
 
-    void Paint(QPainter& p, const QRect& area) const override;
+    void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
     // Only an area the pen's band crosses.
     bool Touches(const QRect& area) const override;
@@ -99,7 +98,7 @@ public:
     Colour FillColor() const { return fillColour_; }
     void SetFill(bool filled, Colour c);
 
-    void Paint(QPainter& p, const QRect& area) const override;
+    void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
     // A ring leaves its inside and its outside alone: only an area its band crosses needs it.
     bool Touches(const QRect& area) const override;
