@@ -1,8 +1,10 @@
 // The least an idle Qt clock window can cost: a bare window of the clock's size running the clock
 // window's three timers (25 ms, 1000 ms, 50 ms) with empty ticks, repainted in full once a second.
-// bench/idle.sh reads the clock's idle CPU time against this floor.
+// bench/idle.sh reads the clock's idle CPU time against this floor. With "stopwatch" it also runs
+// the two timers of a running stopwatch (10 ms, 50 ms), empty too: bench/stopwatch.sh shows it
+// beside the clock with its stopwatch running.
 //
-//   kv_bench_floor [WIDTHxHEIGHT]     inside size in pixels, 289x266 when not given
+//   kv_bench_floor [WIDTHxHEIGHT] [stopwatch]     inside size in pixels, 289x266 when not given
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -23,8 +26,10 @@ protected:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int width = 289, height = 266;
-    if (argc > 2 || (argc == 2 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
-        std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT]\n");
+    const bool stopwatch = argc == 3 && std::string_view(argv[2]) == "stopwatch";
+    if (argc > 3 || (argc == 3 && !stopwatch) ||
+        (argc >= 2 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
+        std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT] [stopwatch]\n");
         return 2;
     }
 
@@ -39,6 +44,13 @@ int main(int argc, char** argv) {
     hands.start(25);
     square.start(1000);
     chimes.start(50);
+    QTimer display, light;
+    QObject::connect(&display, &QTimer::timeout, [] {});
+    QObject::connect(&light, &QTimer::timeout, [] {});
+    if (stopwatch) {
+        display.start(10);
+        light.start(50);
+    }
 
     window.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The clock with its stopwatch running, 60 s on a virtual X display with openbox: CPU time of the
-# program as a share of one core, and the repaints of the clock window (the running light changes
+# program as a share of one core, beside the floor (bench/IdleFloor.cpp) running the same timers
+# with empty ticks, in the same run; and the repaints of the clock window (the running light changes
 # ten times a second, the hands once a second) and of the options window (its label shows tenths).
 # The clock starts in a fresh folder with the options window open; the script presses START as a
 # user would.
@@ -13,9 +14,9 @@ ticks_per_s=$(getconf CLK_TCK)
 
 if [ $# -gt 0 ]; then
   kronavel=$(realpath "$1")
-  bench_build kv_bench_xprobe
+  bench_build kv_bench_xprobe kv_bench_floor
 else
-  bench_build kv_bench_xprobe kronavel
+  bench_build kv_bench_xprobe kv_bench_floor kronavel
   kronavel="$build/kronavel"
 fi
 bench_begin
@@ -35,6 +36,9 @@ done
 # START sits 55, 123 pixels into the options window.
 read -r ox oy _ _ <<<"$(frame_of "$options_window")"
 xdotool mousemove $((ox + 55)) $((oy + 123)) click 1
+inside=$(xwininfo -id "$clock_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" stopwatch
+floor_pid=$shown_pid
 sleep 1
 
 "$probe" paints "$clock_window" "$seconds" >"$scratch/paints-clock" &
@@ -44,13 +48,16 @@ p2=$!
 begin=$(now_s)
 before=$(cpu_ticks "$pid")
 before_ns=$(cpu_ns "$pid")
+floor_before_ns=$(cpu_ns "$floor_pid")
 wait "$p1" "$p2"
 after=$(cpu_ticks "$pid")
 after_ns=$(cpu_ns "$pid")
+floor_after_ns=$(cpu_ns "$floor_pid")
 elapsed=$(calc "$(now_s) - $begin")
 read -r clock_paints _ <"$scratch/paints-clock"
 read -r options_paints _ <"$scratch/paints-options"
 stop "$pid"
+stop "$floor_pid"
 
 # A stopwatch that did not start would repaint the clock once a second.
 if [ "$(calc "$clock_paints < 5 * $seconds")" = 1 ]; then
@@ -59,11 +66,13 @@ if [ "$(calc "$clock_paints < 5 * $seconds")" = 1 ]; then
 fi
 percent=$(calc "sprintf(\"%.3f\", ($after - $before) / $ticks_per_s / $elapsed * 100)")
 exact=$(calc "sprintf(\"%.3f\", ($after_ns - $before_ns) / 1e9 / $elapsed * 100)")
+floor_exact=$(calc "sprintf(\"%.3f\", ($floor_after_ns - $floor_before_ns) / 1e9 / $elapsed * 100)")
 verdict cpu_verdict "$(calc "$percent <= $target_percent")"
 verdict paint_verdict "$(calc "$clock_paints <= 11 * $seconds + 1 && $options_paints <= 10 * $seconds + 1")"
 
 echo "Stopwatch running, $seconds s: $(machine); load average $load_before before, $(load_average) after"
 printf '%-22s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "% exact" "$exact" \
+  "floor, % exact" "$floor_exact" \
   "clock repaints/s" "$(calc "sprintf(\"%.2f\", $clock_paints / $seconds)")" \
   "options repaints/s" "$(calc "sprintf(\"%.2f\", $options_paints / $seconds)")"
 echo
