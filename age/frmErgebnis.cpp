@@ -1,6 +1,8 @@
 #include "age/frmErgebnis.h"
 
+#include "app/Forms.h"
 #include "app/Settings.h"
+#include "clock/frmClock.h"
 
 namespace {
 constexpr kit::Colour Green = kit::Rgb(0, 255, 0);
@@ -37,6 +39,8 @@ frmErgebnis::frmErgebnis()
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) StyleBirthBox(*box);
     Command2.Move(120, 3900, 3135, 375);
     Command2.SetFont({"MS Sans Serif", 9.75, false, false});
+    // Closed by the window manager: as if the clock's button were pressed.
+    QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
 
 void frmErgebnis::Load() { SetWidth(3480); }

@@ -1,5 +1,7 @@
 #include "calendar/Kalender.h"
 
+#include "app/Forms.h"
+#include "clock/frmClock.h"
 #include "settings/Commands.h"
 #include "settings/TextNumber.h"
 
@@ -9,6 +11,8 @@ Kalender::Kalender()
     Text1.SetAlignment(kit::Alignment::Center);
     Text1.SetFont({"Arial", 8.25, true, false});
     Text1.SetForeColor(kit::colours::LightGrey);
+    // Closed by the window manager: as if the clock's calendar button were pressed.
+    QueryClose = [] { Forms::Clock().Command3_Click(); };
 }
 
 void Kalender::Load() {

@@ -122,6 +122,9 @@ Opti::Opti()
         chkH.SetFocus();
     };
     Check1.Click = [this] { Check1_Click(); };
+    // Closed by the window manager (it has no close box of its own): as if its button were pressed,
+    // so that the flag and the menu tick follow.
+    QueryClose = [] { Forms::Clock().Command1_Click(); };
 }
 
 void Opti::Load() {

@@ -209,6 +209,22 @@ TEST_F(ClockWindow, CompanionsFollowTheClockAlsoNearTheScreensBottom) {
     EXPECT_EQ(Forms::Calendar().Top(), 13500 - Forms::Calendar().Height());
 }
 
+TEST_F(ClockWindow, ACompanionClosedByTheWindowManagerIsHiddenWithItsFlagAndTick) {
+    frmClock& c = Clock();
+    c.Command1.PerformClick();
+    c.Command3.PerformClick();
+    Forms::Options().Host()->close();
+    Forms::Calendar().Host()->close();
+    EXPECT_FALSE(Forms::Options().Visible());
+    EXPECT_EQ(AppModul::OptionsShown, 0);
+    EXPECT_FALSE(c.mnuOpt.Checked());
+    EXPECT_FALSE(Forms::Calendar().Visible());
+    EXPECT_EQ(AppModul::CalendarShown, 0);
+    EXPECT_TRUE(c.Visible()) << "only the clock's own close ends the program";
+    c.Command1.PerformClick();
+    EXPECT_TRUE(Forms::Options().Visible()) << "one press opens it again";
+}
+
 TEST_F(ClockWindow, ARightPressOpensThePopupMenu) {
     Clock().MouseDown(kit::RightButton, 0, 100, 100);
     EXPECT_EQ(popups, std::vector<std::string>{"mnuPop"});
