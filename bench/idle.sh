@@ -19,13 +19,7 @@ target_ratio=1.3
 target_kib=$((30 * 1024))
 ticks_per_s=$(getconf CLK_TCK)
 
-if [ $# -gt 0 ]; then
-  kronavel=$(realpath "$1")
-  bench_build kv_bench_xprobe kv_bench_floor
-else
-  bench_build kv_bench_xprobe kv_bench_floor kronavel
-  kronavel="$build/kronavel"
-fi
+bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 command -v xclock >/dev/null || { echo "xclock is missing (Debian: x11-apps)" >&2; exit 2; }
 bench_begin
 

@@ -18,6 +18,21 @@ bench_build() {
   probe="$build/bench/kv_bench_xprobe"
 }
 
+# bench_clock [KRONAVEL] -- TARGET...: builds the targets, and the clock too unless the script was
+# given one's path. Sets kronavel.
+bench_clock() {
+  local given=""
+  if [ "$1" != "--" ]; then given=$1; shift; fi
+  shift
+  if [ -n "$given" ]; then
+    kronavel=$(realpath "$given")
+    bench_build "$@"
+  else
+    bench_build "$@" kronavel
+    kronavel="$build/kronavel"
+  fi
+}
+
 # bench_begin: a scratch folder and a desktop, both gone when the script ends.
 bench_begin() {
   scratch=$(mktemp -d)

@@ -15,13 +15,7 @@ target_kib=$((30 * 1024))
 running_s=10
 xclock=(xclock -analog -update 1)
 
-if [ $# -gt 0 ]; then
-  kronavel=$(realpath "$1")
-  bench_build kv_bench_xprobe
-else
-  bench_build kv_bench_xprobe kronavel
-  kronavel="$build/kronavel"
-fi
+bench_clock "$@" -- kv_bench_xprobe
 command -v xclock >/dev/null || { echo "xclock is missing (Debian: x11-apps)" >&2; exit 2; }
 bench_begin
 

@@ -12,13 +12,7 @@ seconds=${KV_STOPWATCH_SECONDS:-60}
 target_percent=1.5
 ticks_per_s=$(getconf CLK_TCK)
 
-if [ $# -gt 0 ]; then
-  kronavel=$(realpath "$1")
-  bench_build kv_bench_xprobe kv_bench_floor
-else
-  bench_build kv_bench_xprobe kv_bench_floor kronavel
-  kronavel="$build/kronavel"
-fi
+bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 bench_begin
 
 dir=$(fresh_folder kronavel)

@@ -392,11 +392,10 @@ void frmClock::ApplyControlsFlag() {
 
 void frmClock::OnMouseDown(int button, double, double) {
     if (button == kit::RightButton) {
-        ShowPopupMenu();
+        mnuPop.Popup();
         return;
     }
     if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), {AlarmHour, AlarmHour12, AlarmMinute}))
         SwitchAlarmOff();
 }
 
-void frmClock::ShowPopupMenu() { mnuPop.Popup(); }

@@ -91,7 +91,6 @@ private:
     void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();
-    void ShowPopupMenu();
 
     clockwin::FaceLayout face_{};
     bool faceReady_ = false;

@@ -13,11 +13,7 @@ Windowless::Windowless(Container& c, std::string name) : owner_(c), name_(std::m
 // Items live as long as their window, so going away needs no repaint.
 Windowless::~Windowless() { owner_.Unregister(this); }
 
-void Windowless::SetVisible(bool v) {
-    if (v == visible_) return;
-    Change change(*this);
-    visible_ = v;
-}
+void Windowless::SetVisible(bool v) { Assign(visible_, v); }
 
 bool Windowless::Touches(const QRect& area) const {
     const PixelRect b = Bounds();
@@ -49,11 +45,7 @@ void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
     y2_ = y2;
 }
 
-void LineControl::SetBorderColor(Colour c) {
-    if (c == colour_) return;
-    Change change(*this);
-    colour_ = c;
-}
+void LineControl::SetBorderColor(Colour c) { Assign(colour_, c); }
 
 void LineControl::Paint(QPainter& p) const {
     QPen pen(ToQColor(colour_));
@@ -105,23 +97,11 @@ void Shape::Move(double left, double top, double width, double height) {
     height_ = height;
 }
 
-void Shape::SetBorderColor(Colour c) {
-    if (c == borderColour_) return;
-    Change change(*this);
-    borderColour_ = c;
-}
+void Shape::SetBorderColor(Colour c) { Assign(borderColour_, c); }
 
-void Shape::SetBorderWidth(int w) {
-    if (w == borderWidth_) return;
-    Change change(*this);
-    borderWidth_ = w;
-}
+void Shape::SetBorderWidth(int w) { Assign(borderWidth_, w); }
 
-void Shape::SetBorderVisible(bool v) {
-    if (v == borderVisible_) return;
-    Change change(*this);
-    borderVisible_ = v;
-}
+void Shape::SetBorderVisible(bool v) { Assign(borderVisible_, v); }
 
 void Shape::SetFill(bool filled, Colour c) {
     if (filled == filled_ && c == fillColour_) return;

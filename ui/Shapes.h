@@ -32,6 +32,13 @@ public:
 protected:
     Windowless(Container& c, std::string name);
     Container& Owner() const { return owner_; }
+    // Sets one property; the same value again repaints nothing.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        Change change(*this);
+        field = value;
+    }
     // Call around a change: repaints what it covered before and what it covers now.
     class Change {
     public:
