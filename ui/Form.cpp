@@ -176,6 +176,13 @@ void Form::SetCaption(const std::string& text) {
     widget_->setWindowTitle(QString::fromStdString(text));
 }
 
+void Form::SetAccessibleName(const std::string& text) { widget_->setAccessibleName(QString::fromStdString(text)); }
+
+std::string Form::AccessibleName() const {
+    const QString name = widget_->accessibleName();
+    return (name.isEmpty() ? widget_->windowTitle() : name).toStdString();
+}
+
 void Form::Show() {
     if (widget_->isVisible()) return;
     widget_->show();

@@ -52,6 +52,10 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);
+    // What a screen reader calls the window. A window with a title bar is called by its caption; a
+    // companion window, which shows no title, is given its name here.
+    void SetAccessibleName(const std::string& text);
+    std::string AccessibleName() const;
 
     void Show();
     void Hide();
