@@ -3,7 +3,6 @@
 #include "ui/CanvasWidget.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -219,13 +218,9 @@ void Control::UpdateAccessibleName() {
         name = ShownName();
         if (!SaysSomething(name) && !toolTip_.empty()) name = toolTip_;
     }
+    // Setting the name tells a listening screen reader that it changed: only when it did.
     const QString q = Q(name);
-    if (widget_->accessibleName() == q) return;
-    widget_->setAccessibleName(q);
-    // A screen reader reads the new name only when told that it changed; Qt tells it only for
-    // texts it keeps the name of itself.
-    QAccessibleEvent changed(widget_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (widget_->accessibleName() != q) widget_->setAccessibleName(q);
 }
 
 void Control::SetFont(const Font& f) { widget_->setFont(ToQFont(f)); }
