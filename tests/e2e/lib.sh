@@ -37,6 +37,19 @@ window_of() {
   visible_window_of "$1"
 }
 
+# Whether a window is a companion: a utility window (its title, when it has none of its own, is
+# the program's name).
+is_companion() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_UTILITY; }
+
+# The clock window of a process: its shown window that is no companion.
+clock_window_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if ! is_companion "$w"; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
 frame_extents_of() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ' | grep .; }
 
 # "left top width height" of a window's outer frame in pixels, once the window manager has

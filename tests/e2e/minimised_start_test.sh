@@ -16,19 +16,21 @@ cleanup() {
 trap cleanup EXIT
 cd /
 
-# The process's windows of a kind: the clock, a normal window the window manager manages, and the
-# companions, utility windows (mapped or not).
-windows_of_type() {
-  local w
-  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then echo "$w"; fi
-  done
-}
+# The clock: the process's window that the window manager manages and that is no companion; the
+# companions, mapped or not.
 clock_window() {
   local w
-  for w in $(windows_of_type NORMAL); do [ -z "$(wm_state_of "$w")" ] || echo "$w"; done | head -n 1 | grep .
+  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+    if [ -n "$(wm_state_of "$w")" ] && ! is_companion "$w"; then echo "$w"; return 0; fi
+  done
+  return 1
 }
-companion_windows() { windows_of_type UTILITY; }
+companion_windows() {
+  local w
+  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+    if is_companion "$w"; then echo "$w"; fi
+  done
+}
 none_viewable() {
   local w
   for w in $(companion_windows); do ! is_viewable "$w" || return 1; done
