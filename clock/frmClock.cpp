@@ -128,6 +128,12 @@ frmClock::frmClock()
     mnuKal.Click = [this] { Command3_Click(); };
     mnuSteuer.Click = [this] { mnuSteuer_Click(); };
     MouseDown = [this](int button, int, double x, double y) { OnMouseDown(button, x, y); };
+    // The second on the dial, its chime and the alarm follow the wall-clock second within a few
+    // milliseconds: the hands tick just after each 25 ms step of the second, the chime check after
+    // the hands, the alarm check after both.
+    Timer1.AlignToWallClock();
+    Timer5.AlignToWallClock();
+    Timer2.AlignToWallClock();
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };

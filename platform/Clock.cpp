@@ -23,6 +23,12 @@ public:
         return t;
     }
 
+    int64_t WallClockMs() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }
+
     int32_t TickCount() const override {
         timespec ts{};
         clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -42,7 +48,20 @@ int MonthLength(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : lengths[m - 1];
 }
 
+// Days from 1 March of year 0 in the proleptic Gregorian calendar: a count that stays the same
+// distance apart as the days do.
+int64_t DayNumber(int y, int m, int d) {
+    if (m <= 2) { --y; m += 12; }
+    return 365LL * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d - 1;
+}
+
 }  // namespace
+
+int64_t Clock::WallClockMs() const {
+    const LocalTime t = Now();
+    const int64_t seconds = DayNumber(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+    return seconds * 1000 + t.millisecond;
+}
 
 const Clock& clock() { return *current; }
 

@@ -21,6 +21,11 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
+    // The wall clock as one count of milliseconds, whose remainder by 1000 is Now().millisecond:
+    // timers that keep step with the second ask for it at every tick, without working out a date.
+    // Its origin is the clock's own (the system clock's is 1970); only differences and remainders
+    // count.
+    virtual int64_t WallClockMs() const;
     // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
     virtual int32_t TickCount() const = 0;
 };
