@@ -56,7 +56,7 @@ title_moved_from() { [ "$(title_time)" != "$1" ]; }
 
 wait_until "the title never showed the time of day" title_is_time
 # Shot right after the second turns, the face and the title agree; should the shot still take
-# longer than the rest of that second, the checker accepts either second.
+# longer than the rest of that second, the checker accepts any second it spanned.
 first=$(title_time)
 wait_until "the time in the title stands still at $first" title_moved_from "$first"
 before=$(title_time)
@@ -64,8 +64,15 @@ before=$(title_time)
 after=$(title_time)
 read -r cx cy cw ch <<<"$(xwininfo -id "$clock" | awk '/Absolute upper-left X/ {x = $NF}
   /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')"
-times=("$before")
-[ "$after" = "$before" ] || times+=("$after")
+# On a busy machine the shot can take seconds: every second from before to after may be on it.
+times=()
+t=$(date -d "$before" +%s)
+end=$(date -d "$after" +%s)
+[ "$end" -ge "$t" ] || end=$((end + 86400))  # across midnight
+while [ "$t" -le "$end" ] && [ ${#times[@]} -lt 60 ]; do
+  times+=("$(date -d "@$t" +%H:%M:%S)")
+  t=$((t + 1))
+done
 if ! "$check" face "$work/face.png" "$cx" "$cy" "$cw" "$ch" "${times[@]}"; then
   cp "$work/face.png" "$results/e2e_face_failure.png"
   fail "the face differs from its layout (client area $cx, $cy, $cw x $ch); the screenshot is $results/e2e_face_failure.png"
