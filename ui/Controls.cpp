@@ -199,8 +199,6 @@ void Control::SetAccessibleName(const std::string& text) {
     UpdateAccessibleName();
 }
 
-std::string Control::AccessibleName() const { return widget_->accessibleName().toStdString(); }
-
 namespace {
 // A caption made only of signs ("@", "?", "#") says nothing to a listener. Bytes beyond ASCII are
 // parts of letters.

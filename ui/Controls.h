@@ -64,7 +64,6 @@ public:
     // tooltip; a changed caption is announced as changed. A control whose own text does not say
     // what it is (a check box without a caption) is given its name here.
     void SetAccessibleName(const std::string& text);
-    std::string AccessibleName() const;
     void SetFont(const Font& f);
     Colour ForeColor() const { return fore_; }
     void SetForeColor(Colour c);
