@@ -63,6 +63,23 @@ int64_t Clock::WallClockMs() const {
     return seconds * 1000 + t.millisecond;
 }
 
+bool LocalTimeExists(int year, int month, int day, int hour, int minute) {
+    tm wanted{};
+    wanted.tm_year = year - 1900;
+    wanted.tm_mon = month - 1;
+    wanted.tm_mday = day;
+    wanted.tm_hour = hour;
+    wanted.tm_min = minute;
+    wanted.tm_isdst = -1;
+    tm probe = wanted;
+    const time_t t = mktime(&probe);
+    tm shown{};
+    if (t == static_cast<time_t>(-1) || !localtime_r(&t, &shown)) return true;  // no rules to tell: assume it does
+    // A time inside a gap comes back moved by the gap's length.
+    return shown.tm_year == wanted.tm_year && shown.tm_mon == wanted.tm_mon && shown.tm_mday == wanted.tm_mday &&
+           shown.tm_hour == wanted.tm_hour && shown.tm_min == wanted.tm_min;
+}
+
 const Clock& clock() { return *current; }
 
 void SetClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }

@@ -30,6 +30,10 @@ public:
     virtual int32_t TickCount() const = 0;
 };
 
+// Whether the local clock shows this time of day on this date: false inside the hour that is
+// skipped when the clocks go forward (by the system's time zone rules, $TZ included).
+bool LocalTimeExists(int year, int month, int day, int hour, int minute);
+
 // The clock in use: the system clock unless a test has put another in place.
 const Clock& clock();
 // Puts a clock in place for the whole program; nullptr restores the system clock.
