@@ -196,9 +196,6 @@ void Form::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;
     widget_->setWindowTitle(QString::fromStdString(text));
-    // The clock's title is its time: send it to the window system now rather than after whatever
-    // the same moment still paints or plays.
-    if (widget_->isVisible()) QGuiApplication::sync();
 }
 
 void Form::SetAccessibleName(const std::string& text) { widget_->setAccessibleName(QString::fromStdString(text)); }
