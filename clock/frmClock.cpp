@@ -223,6 +223,9 @@ void frmClock::Timer1_Timer() {
         linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
     }
     if (!Forms::Options().Stopwatch.StopwatchRunning) DrawTickRing();
+    // The new second on the screen now, title and hands together, not after what the chimes and
+    // the alarm check of the same moment do; a tick that changed nothing paints nothing.
+    UpdateNow();
 }
 
 void frmClock::DrawTickRing() {
