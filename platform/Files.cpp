@@ -156,6 +156,13 @@ bool IsWritableDirectory(const std::string& path) {
     return IsDirectory(path) && ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // The permission bits count even for a process that may write anything (root).
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 bool MakeDirectory(const std::string& path) {
     return ::mkdir(path.c_str(), 0755) == 0;
 }
