@@ -78,12 +78,17 @@ Kalender::Kalender()
     Picture3.Move(120, 120, 3075, 495);
     Picture3.SetAutoRedraw(true);
     Picture3.SetVisible(false);
-    Label1.Move(1995, 0, 1050, 210);
+    // The panel's captions are set narrow, as their places leave little room.
+    const kit::Font narrow{"Arial", 8.25, false, false};
+    Label1.Move(1995, 0, 1080, 210);
     Label1.SetForeColor(kit::colours::LightGrey);
-    Label3.Move(2475, 210, 495, 210);
+    Label1.SetFont(narrow);
+    Label3.Move(2475, 210, 600, 210);
     Label3.SetForeColor(kit::colours::LightGrey);
+    Label3.SetFont(narrow);
     Label4.Move(60, 105, 735, 195);
     Label4.SetForeColor(kit::colours::Yellow);
+    Label4.SetFont(narrow);
     Text2.Move(780, 60, 615, 285);
     Text2.SetAlignment(kit::Alignment::Center);
     Command3.Move(1455, 150, 225, 210);
@@ -133,6 +138,9 @@ Kalender::Kalender()
     Command1.Move(570, 3330, 2190, 270);
 
     Frame1.Move(120, 3675, 3090, 960);
+    // Its top lies just below the compact window's edge; without a border of its own the window
+    // would show a sliver of it.
+    Frame1.SetVisible(false);
     Frame1.SetBackColor(DarkBlue);
     Frame1.SetForeColor(kit::colours::LightGrey);
     const double boundLefts[] = {165, 2340};
@@ -445,6 +453,7 @@ void Kalender::Command4_Click() {
     } else {
         SetHeight(kExpandedHeight);
         RangeFrameShown = true;
+        Frame1.SetVisible(true);
     }
     dum.SetFocus();
 }
@@ -452,6 +461,7 @@ void Kalender::Command4_Click() {
 void Kalender::Collapse() {
     SetHeight(kCompactHeight);
     RangeFrameShown = false;
+    Frame1.SetVisible(false);
 }
 
 void Kalender::FocusNote() { Text1.SetFocus(); }
