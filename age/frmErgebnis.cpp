@@ -1,7 +1,7 @@
 #include "age/frmErgebnis.h"
 
 #include "app/Forms.h"
-#include "app/Settings.h"
+#include "app/SettingsLayout.h"
 #include "clock/frmClock.h"
 
 namespace {
