@@ -58,6 +58,11 @@ std::string DayFileName(int day, int month, int year) {
     return TwoDigits(day) + "-" + TwoDigits(month) + "-" + std::to_string(year) + ".dat";
 }
 
+std::string DayFileNameOf(std::string_view dateText) {
+    const DateTextParts parts = ReadDateText(dateText);
+    return DayFileName(parts.Day.value_or(0), parts.Month.value_or(0), parts.Year.value_or(0));
+}
+
 DateTextParts ReadDateText(std::string_view text) {
     DateTextParts parts;
     parts.Day = NumberIn(Piece(text, 0, 2));

@@ -50,6 +50,9 @@ CellPlace CellPlaceOf(int cell);
 // "05-03-2026.dat": day and month with two digits, the year as it is.
 std::string DayFileName(int day, int month, int year);
 
+// The day-file name of a date text DD.MM.YYYY: "11.12.2026" gives "11-12-2026.dat".
+std::string DayFileNameOf(std::string_view dateText);
+
 // A date text read by position: day from characters 1-2, month from 4-5, year from 7-10, whatever
 // stands between them. Each number is nothing when it does not fit 16 bits.
 struct DateTextParts {

@@ -123,6 +123,8 @@ TEST(DayFileName, DayAndMonthPaddedYearAsIs) {
     EXPECT_EQ(DayFileName(5, 3, 2026), "05-03-2026.dat");
     EXPECT_EQ(DayFileName(11, 12, 2026), "11-12-2026.dat");
     EXPECT_EQ(DayFileName(31, 4, 999), "31-04-999.dat");
+    EXPECT_EQ(DayFileNameOf("11.12.2026"), "11-12-2026.dat");
+    EXPECT_EQ(DayFileNameOf("01.01.2027"), "01-01-2027.dat");
 }
 
 TEST(DateText, ReadByPositionWhateverTheSeparators) {
