@@ -87,7 +87,8 @@ std::string OneLine(std::string_view s) {
     return out;
 }
 
-std::string CleanName(std::string_view name) {
+// A name or value as it is stored: on one line, without the blanks around it that a reader drops.
+std::string Clean(std::string_view name) {
     const std::string line = OneLine(name);
     const Span s = Trim(line, 0, line.size());
     return line.substr(s.begin, s.end - s.begin);
@@ -161,8 +162,8 @@ Document::Document(std::string_view file) : file_(file) {
 }
 
 std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
-    const std::string wanted = FoldedName(codepage::Encode(CleanName(section))) + '\0' +
-                               FoldedName(codepage::Encode(CleanName(key)));
+    const std::string wanted = FoldedName(codepage::Encode(Clean(section))) + '\0' +
+                               FoldedName(codepage::Encode(Clean(key)));
     const auto it = values_.find(wanted);
     if (it == values_.end() || it->second.first == it->second.second) return std::nullopt;
     return FirstChars(codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first)),
@@ -170,9 +171,11 @@ std::optional<std::string> Document::Read(std::string_view section, std::string_
 }
 
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
-    const std::string sectionName = CleanName(section);
-    const std::string keyName = CleanName(key);
-    const std::string storedValue = codepage::Encode(OneLine(value));
+    const std::string sectionName = Clean(section);
+    const std::string keyName = Clean(key);
+    // Blanks around the value would be read as nothing; stored, they would pile up beside the
+    // blanks that a replaced value leaves around it.
+    const std::string storedValue = codepage::Encode(Clean(value));
     const auto entries = Parse(file);
     const Found found = Find(file, entries, sectionName, keyName);
 

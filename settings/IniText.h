@@ -39,7 +39,7 @@ private:
 // missing section at the end of the file. Every other byte stays as it was; names keep the letter
 // case they were first written with. New lines end the way the file's first line does (CRLF in a
 // file that has none). A CR, LF or NUL in a name or the value would break the line, so each becomes
-// a blank.
+// a blank; blanks around a name or the value are not stored, as a reader drops them.
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace ini
