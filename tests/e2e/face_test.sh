@@ -34,19 +34,6 @@ for _ in 1 2 3; do
 done
 wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
 
-now_ms() { date +%s%3N; }
-
-# Runs a command every 50 ms until it succeeds; fails with the message after $1 milliseconds.
-wait_until() {
-  local ms=$1 message=$2 deadline
-  shift 2
-  deadline=$(($(now_ms) + ms))
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "$message"
-    sleep 0.05
-  done
-}
-
 # An empty folder with the program and settings of the test's own: the clock 400 x 400 pixels at
 # 400, 100, and no chimes, which would hold the hands while they sound.
 home="$work/clock"
@@ -87,13 +74,8 @@ fi
 
 # --- The companion windows -------------------------------------------------------------------
 
-# The shown companion windows: the process's visible frameless tool windows, one id a line.
-companions() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_UTILITY; then echo "$w"; fi
-  done
-}
+# The shown companion windows, one id a line.
+companions() { companions_of "$pid"; }
 
 # Clicks a point of the clock's client area and takes the pointer away, before a tooltip opens.
 click_clock() { xdotool mousemove --window "$clock" "$1" "$2" click 1 mousemove 0 0; }

@@ -57,3 +57,43 @@ settled_frame_of() {
   done
   echo "$last"
 }
+
+now_ms() { date +%s%3N; }
+
+# Runs a command every 50 ms until it succeeds; fails with the message after $1 milliseconds.
+wait_until() {
+  local ms=$1 message=$2 deadline
+  shift 2
+  deadline=$(($(now_ms) + ms))
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "$message"
+    sleep 0.05
+  done
+}
+
+# The process's shown frameless tool windows (the companions), one id a line.
+companions_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_UTILITY; then echo "$w"; fi
+  done
+}
+
+# The libfaketime library that the package faketime installs.
+faketime_lib() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+    [ -e "$lib" ] && { echo "$lib"; return 0; }
+  done
+  fail "libfaketime is not installed (package faketime)"
+}
+
+# Starts a program in the background whose clock starts at a given moment and runs at the given
+# speed ("2026-12-11 23:59:59.8", "x0.02"; the speed may be empty), and sets $! to it. Its timers
+# and waits run at that speed too.
+start_at() {
+  local moment=$1 speed=$2
+  shift 2
+  FAKETIME="@$moment${speed:+ $speed}" LD_PRELOAD="$(faketime_lib)" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@" &
+}

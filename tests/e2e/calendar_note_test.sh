@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A note typed on a day of the calendar under the real program: the first key creates the day's
+# file in the data folder with the note, the note emptied deletes it.
+#   calendar_note_test.sh KRONAVEL
+. "$(dirname "$0")/lib.sh"
+binary=$1
+
+work=$(mktemp -d)
+pid=""
+KV_DESKTOP_PIDS=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  desktop_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+unset KRONAVEL_HOME
+desktop_start
+
+home="$work/clock"
+mkdir "$home"
+cp "$binary" "$home/kronavel"
+printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Kalender=1" >"$home/Kronavel.ini"
+cd /
+# Thursday, 5 March 2026: weeks start on Monday, the 1st stands in cell 6 and the 12th in cell 17.
+start_at "2026-03-05 10:00:00" "" "$home/kronavel"
+pid=$!
+calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
+wait_until 20000 "the calendar never opened" calendar_shown
+calendar=$(companions_of "$pid" | head -n 1)
+
+# Cell 17: column 3, row 2 of the grid, whose box is 120 + 1020 twips from the window's corner;
+# its middle is 1507, 1987 twips, 100, 132 pixels.
+file="$home/Data/12-03-2026.dat"
+xdotool mousemove --window "$calendar" 100 132 click 1 mousemove 0 0
+xdotool type --delay 30 "Zahnarzt: Müller"
+has_note() { [ "$(cat "$file" 2>/dev/null)" = "$(printf '[Data]\r\nHinweis=Zahnarzt: M\xfcller\r')" ]; }
+wait_until 10000 "no day file holding the note" has_note
+[ "$(ls "$home/Data")" = "12-03-2026.dat" ] || fail "other files in the data folder: $(ls "$home/Data")"
+
+xdotool key --delay 30 ctrl+a BackSpace
+gone() { [ ! -e "$file" ]; }
+wait_until 10000 "the day file stayed after the note was emptied" gone
+echo "ok"
