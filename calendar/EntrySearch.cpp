@@ -1,6 +1,8 @@
 #include "calendar/EntrySearch.h"
 
 #include "calendar/MonthGrid.h"
+#include "platform/Files.h"
+#include "settings/Commands.h"
 #include "settings/TextNumber.h"
 
 #include <algorithm>
@@ -67,6 +69,14 @@ DayFileListing::DayFileListing(const std::vector<std::string>& names) {
 
 bool DayFileListing::Holds(const Date& d) const {
     return std::binary_search(keys_.begin(), keys_.end(), KeyOf(d.Day, d.Month, d.Year));
+}
+
+std::optional<SearchResult> FindEntryIn(const std::string& folder, bool forward, const SearchFrom& from) {
+    // One listing instead of an open attempt for each of up to some forty thousand days.
+    const DayFileListing listing(platform::files::ListDirectory(folder));
+    return FindEntry(forward, from, [&](const Date& d) {
+        return listing.Holds(d) && Commands::FileExists(folder + DayFileName(d.Day, d.Month, d.Year));
+    });
 }
 
 YearRange AutomaticRange(const std::string& dateText) {

@@ -45,6 +45,10 @@ private:
     std::vector<int64_t> keys_;  // sorted
 };
 
+// The search over the day files of a folder: the folder is listed once, and a listed file that
+// cannot be opened for reading counts as missing.
+std::optional<SearchResult> FindEntryIn(const std::string& folder, bool forward, const SearchFrom& from);
+
 // The automatic search range: three years before the year of a date text (its last four
 // characters) and five after.
 struct YearRange {

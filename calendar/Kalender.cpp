@@ -420,14 +420,9 @@ void Kalender::FindEntry(int index) {
     // No day is current while the search runs, and the boxes wait for the day it finds.
     ClearDay();
     const std::string folder = Commands::DataPath;
-    // One listing of the folder instead of an open attempt for every day tried; a listed file
-    // that cannot be read counts as missing.
-    const DayFileListing listing(platform::files::ListDirectory(folder));
     const SearchFrom from{YearScroll.Value(), MonthScroll.Value(), CurrentDay, NumberOf(Text3[0].Text()),
                           NumberOf(Text3[1].Text())};
-    const auto result = KalenderModul::FindEntry(index == 1, from, [&](const Date& d) {
-        return listing.Holds(d) && Commands::FileExists(folder + DayFileName(d.Day, d.Month, d.Year));
-    });
+    const auto result = FindEntryIn(folder, index == 1, from);
     if (result) {
         const Date& at = result->At;
         ShowDateText(TwoDigits(at.Day) + ":" + TwoDigits(at.Month) + ":" + std::to_string(at.Year));

@@ -1,0 +1,136 @@
+// The calendar's two costs a user can wait for:
+// - the entry search at its worst, the manual range 1995 to 2099 over an empty data folder: every
+//   day number of every month of 105 years, 39,060 days, none found. Beside it the same search
+//   with one open attempt per day, the way that lists nothing, in the same run; and the whole
+//   click on "-->" in the calendar window, from the press to the calendar turned to the range's end.
+// - a key in the note box, from the key to the day file replaced on the disk (written beside it,
+//   synced and renamed over it).
+#include "app/AppModul.h"
+#include "app/Forms.h"
+#include "calendar/EntrySearch.h"
+#include "calendar/Kalender.h"
+#include "calendar/MonthGrid.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Screen.h"
+#include "settings/Commands.h"
+#include "ui/Timer.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr KalenderModul::SearchFrom kWorstSearch{1995, 1, 0, 1995, 2099};
+constexpr int kWorstCandidates = 105 * 12 * 31;
+
+// A fresh folder for one benchmark, gone with it.
+class Scratch {
+public:
+    Scratch() {
+        path_ = (std::filesystem::temp_directory_path() / "kronavel-bench-XXXXXX").string();
+        if (!mkdtemp(path_.data())) path_.clear();
+        path_ += "/";
+    }
+    ~Scratch() { std::filesystem::remove_all(path_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void EntrySearchListingTheFolder(benchmark::State& state) {
+    Scratch data;
+    int tried = 0;
+    KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date&) { return ++tried, false; });
+    if (tried != kWorstCandidates) state.SkipWithError("not the worst search");
+    for (auto _ : state) {
+        const auto result = KalenderModul::FindEntryIn(data.Path(), true, kWorstSearch);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["days"] = tried;
+}
+BENCHMARK(EntrySearchListingTheFolder)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void EntrySearchOpeningEachDay(benchmark::State& state) {
+    Scratch data;
+    for (auto _ : state) {
+        const auto result = KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date& d) {
+            return Commands::FileExists(data.Path() + KalenderModul::DayFileName(d.Day, d.Month, d.Year));
+        });
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(EntrySearchOpeningEachDay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The whole program on Qt's offscreen platform, in a folder of its own, with the calendar open.
+class Program {
+public:
+    explicit Program(const platform::LocalTime& at) : clock_(at), use_(clock_) {
+        platform::SetScreen(&screen_);
+        kit::Timer::SetManual(true);
+        setenv("KRONAVEL_HOME", home_.Path().c_str(), 1);
+        AppModul::StartProgram("");
+        Forms::Clock().Command3_Click();
+        QCoreApplication::processEvents();
+    }
+    ~Program() {
+        AppModul::ResetForTests();
+        platform::SetScreen(nullptr);
+        unsetenv("KRONAVEL_HOME");
+    }
+    Kalender& Calendar() { return Forms::Calendar(); }
+
+private:
+    Scratch home_;
+    platform::FakeClock clock_;
+    platform::ScopedClock use_;
+    const platform::ScreenSize screen_{28800, 16200};
+};
+
+void EntrySearchClick(benchmark::State& state) {
+    Program program({2026, 12, 11, 10, 0, 0, 0});
+    Kalender& c = program.Calendar();
+    c.Check1.PerformClick();  // the manual range, 1995 to 2099
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.ShowDate(1, 1, 1995);
+        c.FillMonthGrid();
+        c.SelectDay(KalenderModul::LayMonth(1995, 1, c.WeekStart).FirstCell);
+        state.ResumeTiming();
+        c.Command2[1].PerformClick();
+    }
+    if (c.Yr.Caption() != "2099" || c.CurrentDay != 31) state.SkipWithError("the search did not reach the range's end");
+}
+BENCHMARK(EntrySearchClick)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// One key a round, a letter and a Backspace in turns: each changes the note, and its release
+// stores the note.
+void NoteKeyToFile(benchmark::State& state) {
+    Program program({2026, 12, 11, 10, 0, 0, 0});
+    Kalender& c = program.Calendar();
+    c.SelectDay(KalenderModul::LayMonth(2026, 12, c.WeekStart).FirstCell + 11);
+    c.Text1.Type("Zahnarzt um acht");
+    const std::string file = c.DayFilePath;
+    bool letter = true;
+    for (auto _ : state) {
+        c.Text1.Type(letter ? "!" : "\b");
+        letter = !letter;
+    }
+    if (!Commands::FileExists(file)) state.SkipWithError("no day file written");
+}
+BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
