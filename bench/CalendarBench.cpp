@@ -10,6 +10,7 @@
 #include "calendar/EntrySearch.h"
 #include "calendar/Kalender.h"
 #include "calendar/MonthGrid.h"
+#include "clock/frmClock.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Screen.h"

@@ -20,14 +20,14 @@ if grep -q error_occurred "$csv" && grep -q ',true,' "$csv"; then
 fi
 
 # median NAME: the median real time of a benchmark, in its unit.
-median_of() { awk -F, -v n="\"$1_median\"" '$1 == n {print $3}' "$csv"; }
-unit_of() { awk -F, -v n="\"$1_median\"" '$1 == n {print $5}' "$csv"; }
+median_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $3}' "$csv"; }
+unit_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $5}' "$csv"; }
 search=$(median_of EntrySearchListingTheFolder)
 opening=$(median_of EntrySearchOpeningEachDay)
 click=$(median_of EntrySearchClick)
 key=$(median_of NoteKeyToFile)
 [ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] || { cat "$csv" >&2; exit 2; }
-[ "$(unit_of NoteKeyToFile)" = '"us"' ] || { echo "FAIL: unexpected unit" >&2; exit 2; }
+[ "$(unit_of NoteKeyToFile)" = us ] && [ "$(unit_of EntrySearchListingTheFolder)" = ms ] || { echo "FAIL: unexpected unit" >&2; exit 2; }
 
 verdict search_verdict "$(calc "$search <= 5")"
 verdict key_verdict "$(calc "$key <= 2000")"

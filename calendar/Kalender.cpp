@@ -19,8 +19,6 @@ namespace {
 constexpr kit::Colour DarkBlue = Rgb(0, 0, 128);
 constexpr kit::Colour Red = Rgb(255, 0, 0);
 
-std::string TwoDigits(int n) { return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
 int16_t NumberOf(std::string_view s) { return text::TextToInt16(s).value_or(0); }
 
 // Restores the pointer that was shown before, when the work is done.

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kGridLeft = 120, kGridTop = 360, kColumnStep = 360, kRowStep = 240;
 
-std::string TwoDigits(int n) {
-    if (n >= 0 && n < 10) return "0" + std::to_string(n);
-    return std::to_string(n);
-}
-
 std::string_view Piece(std::string_view s, size_t from, size_t length) {
     if (from >= s.size()) return {};
     return s.substr(from, length);
