@@ -125,6 +125,20 @@ void NoteKeyToFile(benchmark::State& state) {
 }
 BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The disk's share of a key: the same day file replaced as the key replaces it (written beside it,
+// synced, renamed over it, its folder synced), with nothing else around it.
+void ReplaceTheDayFileAlone(benchmark::State& state) {
+    Scratch data;
+    const std::string file = data.Path() + "11-12-2026.dat";
+    const std::string notes[] = {"[Data]\r\nHinweis=Zahnarzt um acht!\r\n", "[Data]\r\nHinweis=Zahnarzt um acht\r\n"};
+    bool letter = true;
+    for (auto _ : state) {
+        if (!platform::files::ReplaceAtomically(file, notes[letter ? 0 : 1])) state.SkipWithError("cannot write");
+        letter = !letter;
+    }
+}
+BENCHMARK(ReplaceTheDayFileAlone)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {

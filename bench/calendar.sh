@@ -26,7 +26,8 @@ search=$(median_of EntrySearchListingTheFolder)
 opening=$(median_of EntrySearchOpeningEachDay)
 click=$(median_of EntrySearchClick)
 key=$(median_of NoteKeyToFile)
-[ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] || { cat "$csv" >&2; exit 2; }
+disk=$(median_of ReplaceTheDayFileAlone)
+[ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] && [ -n "$disk" ] || { cat "$csv" >&2; exit 2; }
 [ "$(unit_of NoteKeyToFile)" = us ] && [ "$(unit_of EntrySearchListingTheFolder)" = ms ] || { echo "FAIL: unexpected unit" >&2; exit 2; }
 
 verdict search_verdict "$(calc "$search <= 5")"
@@ -36,7 +37,8 @@ printf '%-48s %s\n' \
   "worst search, folder listed once" "$(calc "sprintf(\"%.3f ms\", $search)")" \
   "the same search, one open attempt per day" "$(calc "sprintf(\"%.1f ms\", $opening)")" \
   "the whole \"-->\" click over that range" "$(calc "sprintf(\"%.3f ms\", $click)")" \
-  "a key in the note box to the file on the disk" "$(calc "sprintf(\"%.0f us\", $key)")"
+  "a key in the note box to the file on the disk" "$(calc "sprintf(\"%.0f us\", $key)")" \
+  "the file replaced alone, the disk's share" "$(calc "sprintf(\"%.0f us\", $disk)")"
 echo
 echo "worst search <= 5 ms: $search_verdict"
 echo "key to file <= 2 ms: $key_verdict"
