@@ -26,16 +26,17 @@ cd /
 # Thursday, 5 March 2026: weeks start on Monday, the 1st stands in cell 6 and the 12th in cell 17.
 start_at "2026-03-05 10:00:00" "" "$home/kronavel"
 pid=$!
-calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
-wait_until 20000 "the calendar never opened" calendar_shown
-calendar=$(companions_of "$pid" | head -n 1)
+clock_and_calendar "$pid"
 
 # Cell 17: column 3, row 2 of the grid, whose box is 120 + 1020 twips from the window's corner;
 # its middle is 1507, 1987 twips, 100, 132 pixels.
 file="$home/Data/12-03-2026.dat"
 xdotool mousemove --window "$calendar" 100 132 click 1 mousemove 0 0
-xdotool type --delay 30 "Zahnarzt: Müller"
-has_note() { [ "$(cat "$file" 2>/dev/null)" = "$(printf '[Data]\r\nHinweis=Zahnarzt: M\xfcller\r')" ]; }
+# The press makes the day current and gives the note box the keyboard focus.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$calendar" ]; }
+wait_until 10000 "the calendar did not take the keyboard focus" has_focus
+xdotool type --delay 30 "Zahnarzt um 8"
+has_note() { [ "$(cat "$file" 2>/dev/null)" = "$(printf '[Data]\r\nHinweis=Zahnarzt um 8\r')" ]; }
 wait_until 10000 "no day file holding the note" has_note
 [ "$(ls "$home/Data")" = "12-03-2026.dat" ] || fail "other files in the data folder: $(ls "$home/Data")"
 

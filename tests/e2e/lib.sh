@@ -97,3 +97,21 @@ start_at() {
   FAKETIME="@$moment${speed:+ $speed}" LD_PRELOAD="$(faketime_lib)" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@" &
 }
+
+# Sets clock and calendar to the windows of a program started with its calendar open, once the
+# calendar is docked under the clock, where the clock's tick puts it.
+clock_and_calendar() {
+  local pid=$1
+  calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
+  wait_until 20000 "the calendar never opened" calendar_shown
+  calendar=$(companions_of "$pid" | head -n 1)
+  clock=$(xdotool search --onlyvisible --pid "$pid" | grep -v -x "$calendar" | head -n 1)
+  [ -n "$clock" ] || fail "no clock window"
+  docked_under() {
+    local cl ct cw ch kl kt
+    read -r cl ct cw ch <<<"$(frame_of "$clock")"
+    read -r kl kt _ <<<"$(frame_of "$calendar")"
+    [ "$kl $kt" = "$cl $((ct + ch))" ]
+  }
+  wait_until 20000 "the calendar was not docked under the clock" docked_under
+}

@@ -38,19 +38,8 @@ speed=0.02
 start_ns=$(date +%s%N)
 start_at "2026-12-11 23:59:59.8" "x$speed" "$home/kronavel"
 pid=$!
-calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
-wait_until 8000 "the calendar never opened" calendar_shown
-calendar=$(companions_of "$pid" | head -n 1)
-clock=$(xdotool search --onlyvisible --pid "$pid" | grep -v -x "$calendar" | head -n 1)
-[ -n "$clock" ] || fail "no clock window"
-# Docked under the clock by the program's 25 ms tick, which the slow clock makes 1.25 s.
-docked() {
-  local cl ct cw ch kl kt
-  read -r cl ct cw ch <<<"$(frame_of "$clock")"
-  read -r kl kt _ <<<"$(frame_of "$calendar")"
-  [ "$kl $kt" = "$cl $((ct + ch))" ]
-}
-wait_until 8000 "the calendar was not docked under the clock" docked
+# Docked by the program's 25 ms tick, which the slow clock makes 1.25 s.
+clock_and_calendar "$pid"
 client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
   /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'; }
 read -r cx cy cw ch <<<"$(client "$clock")"
