@@ -5,46 +5,26 @@
 //   click on "-->" in the calendar window, from the press to the calendar turned to the range's end.
 // - a key in the note box, from the key to the day file replaced on the disk (written beside it,
 //   synced and renamed over it).
-#include "app/AppModul.h"
+#include "OffscreenProgram.h"
+
 #include "app/Forms.h"
 #include "calendar/EntrySearch.h"
 #include "calendar/Kalender.h"
 #include "calendar/MonthGrid.h"
 #include "clock/frmClock.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Screen.h"
 #include "settings/Commands.h"
-#include "ui/Timer.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
 constexpr KalenderModul::SearchFrom kWorstSearch{1995, 1, 0, 1995, 2099};
 constexpr int kWorstCandidates = 105 * 12 * 31;
 
-// A fresh folder for one benchmark, gone with it.
-class Scratch {
-public:
-    Scratch() {
-        path_ = (std::filesystem::temp_directory_path() / "kronavel-bench-XXXXXX").string();
-        if (!mkdtemp(path_.data())) path_.clear();
-        path_ += "/";
-    }
-    ~Scratch() { std::filesystem::remove_all(path_); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 void EntrySearchListingTheFolder(benchmark::State& state) {
-    Scratch data;
+    ScratchFolder data;
     int tried = 0;
     KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date&) { return ++tried, false; });
     if (tried != kWorstCandidates) state.SkipWithError("not the worst search");
@@ -57,7 +37,7 @@ void EntrySearchListingTheFolder(benchmark::State& state) {
 BENCHMARK(EntrySearchListingTheFolder)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void EntrySearchOpeningEachDay(benchmark::State& state) {
-    Scratch data;
+    ScratchFolder data;
     for (auto _ : state) {
         const auto result = KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date& d) {
             return Commands::FileExists(data.Path() + KalenderModul::DayFileName(d.Day, d.Month, d.Year));
@@ -67,33 +47,21 @@ void EntrySearchOpeningEachDay(benchmark::State& state) {
 }
 BENCHMARK(EntrySearchOpeningEachDay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The whole program on Qt's offscreen platform, in a folder of its own, with the calendar open.
-class Program {
+// The whole program with the calendar open.
+class CalendarOpen {
 public:
-    explicit Program(const platform::LocalTime& at) : clock_(at), use_(clock_) {
-        platform::SetScreen(&screen_);
-        kit::Timer::SetManual(true);
-        setenv("KRONAVEL_HOME", home_.Path().c_str(), 1);
-        AppModul::StartProgram("");
+    CalendarOpen() : program_({2026, 12, 11, 10, 0, 0, 0}) {
         Forms::Clock().Command3_Click();
         QCoreApplication::processEvents();
-    }
-    ~Program() {
-        AppModul::ResetForTests();
-        platform::SetScreen(nullptr);
-        unsetenv("KRONAVEL_HOME");
     }
     Kalender& Calendar() { return Forms::Calendar(); }
 
 private:
-    Scratch home_;
-    platform::FakeClock clock_;
-    platform::ScopedClock use_;
-    const platform::ScreenSize screen_{28800, 16200};
+    OffscreenProgram program_;
 };
 
 void EntrySearchClick(benchmark::State& state) {
-    Program program({2026, 12, 11, 10, 0, 0, 0});
+    CalendarOpen program;
     Kalender& c = program.Calendar();
     c.Check1.PerformClick();  // the manual range, 1995 to 2099
     for (auto _ : state) {
@@ -111,7 +79,7 @@ BENCHMARK(EntrySearchClick)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 // One key a round, a letter and a Backspace in turns: each changes the note, and its release
 // stores the note.
 void NoteKeyToFile(benchmark::State& state) {
-    Program program({2026, 12, 11, 10, 0, 0, 0});
+    CalendarOpen program;
     Kalender& c = program.Calendar();
     c.SelectDay(KalenderModul::LayMonth(2026, 12, c.WeekStart).FirstCell + 11);
     c.Text1.Type("Zahnarzt um acht");
@@ -128,7 +96,7 @@ BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportA
 // The disk's share of a key: the same day file replaced as the key replaces it (written beside it,
 // synced, renamed over it, its folder synced), with nothing else around it.
 void ReplaceTheDayFileAlone(benchmark::State& state) {
-    Scratch data;
+    ScratchFolder data;
     const std::string file = data.Path() + "11-12-2026.dat";
     const std::string notes[] = {"[Data]\r\nHinweis=Zahnarzt um acht!\r\n", "[Data]\r\nHinweis=Zahnarzt um acht\r\n"};
     bool letter = true;

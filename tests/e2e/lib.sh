@@ -58,6 +58,33 @@ settled_frame_of() {
   echo "$last"
 }
 
+# e2e_begin: a scratch folder $work and a desktop of the test's own, with a window manager that
+# answers; both go when the script ends, and with them the program whose process id is in $pid.
+e2e_begin() {
+  work=$(mktemp -d)
+  pid=""
+  KV_DESKTOP_PIDS=""
+  trap e2e_end EXIT
+  trap 'exit 1' INT TERM
+  unset KRONAVEL_HOME
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The display is the test's own (the server chose a free one); make sure the window manager
+  # answers on it before going on.
+  for _ in 1 2 3; do
+    desktop_start
+    wmctrl -m >/dev/null 2>&1 && break
+    desktop_stop
+  done
+  wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
+}
+
+e2e_end() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  desktop_stop
+  rm -rf "$work"
+}
+
 now_ms() { date +%s%3N; }
 
 # Runs a command every 50 ms until it succeeds; fails with the message after $1 milliseconds.

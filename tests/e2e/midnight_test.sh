@@ -8,19 +8,8 @@
 binary=$1
 probe=$2
 
-work=$(mktemp -d)
-pid=""
-KV_DESKTOP_PIDS=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  desktop_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-unset KRONAVEL_HOME
 export TZ=UTC
-desktop_start
+e2e_begin
 
 home="$work/clock"
 mkdir -p "$home/Data"
