@@ -15,7 +15,6 @@
 #include "platform/Files.h"
 #include "settings/Commands.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -108,12 +107,3 @@ void ReplaceTheDayFileAlone(benchmark::State& state) {
 BENCHMARK(ReplaceTheDayFileAlone)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
