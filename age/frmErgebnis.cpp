@@ -25,6 +25,7 @@ frmErgebnis::frmErgebnis()
       Text4(*this, "Text4", "00"),
       Text5(*this, "Text5", "00"),
       Command2(*this, "Command2", "B I O R H Y T H M U S") {
+    SetAccessibleName("Altersberechnung");
     Move(0, 0, 3390, 4365);
     Combo1.Move(120, 120, 2205, 315);
     Combo1.SetBackColor(kit::colours::Black);

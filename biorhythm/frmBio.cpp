@@ -5,6 +5,7 @@
 #include "settings/TextNumber.h"
 
 frmBio::frmBio() : kit::Form("frmBio", Kind::Companion, kit::ScaleMode::Twips, kit::colours::Black) {
+    SetAccessibleName("Biorhythmus");
     Move(0, 0, 8040, 6915);
 }
 

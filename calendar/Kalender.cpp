@@ -63,6 +63,7 @@ Kalender::Kalender()
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
       dum(*this, "dum") {
+    SetAccessibleName("Kalender");
     Move(Left(), Top(), kWidth, kCompactHeight);
 
     Picture2.Move(120, 120, 3075, 495);

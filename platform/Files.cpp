@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <dirent.h>
@@ -50,6 +51,12 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// The user made the file read-only: no write bit at all, which counts even for a process that may
+// write anything (root), or none for this process.
+bool ForbidsWriting(const std::string& path, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 std::string RandomSuffix() {
@@ -111,6 +118,10 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes) {
     }
     const bool hadOld = ::stat(target.c_str(), &st) == 0;
     if (hadOld && !S_ISREG(st.st_mode)) return false;
+    // A rename needs no right to write the file itself: a file that the user made read-only would
+    // be replaced all the same. Root may write anything, so for root a file without any write bit
+    // counts as read-only too.
+    if (hadOld && ForbidsWriting(target, st)) return false;
 
     const size_t slash = target.rfind('/');
     const std::string folderPrefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
@@ -158,9 +169,7 @@ bool IsWritableDirectory(const std::string& path) {
 
 bool IsReadOnlyFile(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    // The permission bits count even for a process that may write anything (root).
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ForbidsWriting(path, st);
 }
 
 bool MakeDirectory(const std::string& path) {
@@ -169,6 +178,17 @@ bool MakeDirectory(const std::string& path) {
 
 bool Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
+}
+
+std::string RealPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return {};
+    std::string real = std::filesystem::weakly_canonical(absolute, error).string();
+    if (error) return {};
+    // A folder's path with or without its closing "/" is the same folder.
+    while (real.size() > 1 && real.back() == '/') real.pop_back();
+    return real;
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {

@@ -87,12 +87,15 @@ std::string OneLine(std::string_view s) {
     return out;
 }
 
-// A name or value as it is stored: on one line, without the blanks around it that a reader drops.
-std::string Clean(std::string_view name) {
+std::string CleanName(std::string_view name) {
     const std::string line = OneLine(name);
     const Span s = Trim(line, 0, line.size());
     return line.substr(s.begin, s.end - s.begin);
 }
+
+// A line "key=value" holds that key: the name must neither hold the "=" that ends it nor open a
+// section.
+bool KeyReadsBack(std::string_view key) { return key.find('=') == std::string_view::npos && !key.starts_with('['); }
 
 std::string_view Text(std::string_view file, Span s) { return file.substr(s.begin, s.end - s.begin); }
 
@@ -162,8 +165,8 @@ Document::Document(std::string_view file) : file_(file) {
 }
 
 std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
-    const std::string wanted = FoldedName(codepage::Encode(Clean(section))) + '\0' +
-                               FoldedName(codepage::Encode(Clean(key)));
+    const std::string wanted = FoldedName(codepage::Encode(CleanName(section))) + '\0' +
+                               FoldedName(codepage::Encode(CleanName(key)));
     const auto it = values_.find(wanted);
     if (it == values_.end() || it->second.first == it->second.second) return std::nullopt;
     return FirstChars(codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first)),
@@ -171,11 +174,12 @@ std::optional<std::string> Document::Read(std::string_view section, std::string_
 }
 
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
-    const std::string sectionName = Clean(section);
-    const std::string keyName = Clean(key);
-    // Blanks around the value would be read as nothing; stored, they would pile up beside the
-    // blanks that a replaced value leaves around it.
-    const std::string storedValue = codepage::Encode(Clean(value));
+    const std::string sectionName = CleanName(section);
+    const std::string keyName = CleanName(key);
+    if (!KeyReadsBack(keyName)) return std::string(file);
+    // The reader drops the blanks around a value, so they are not stored: the same value written
+    // again then gives the same bytes.
+    const std::string storedValue = codepage::Encode(CleanName(value));
     const auto entries = Parse(file);
     const Found found = Find(file, entries, sectionName, keyName);
 
@@ -186,14 +190,20 @@ std::string WriteValue(std::string_view file, std::string_view section, std::str
         return out;
     }
     const std::string_view nl = LineEnd(file);
-    const std::string keyLine = codepage::Encode(keyName) + "=" + storedValue;
+    std::string keyLine = codepage::Encode(keyName);
+    keyLine += '=';
+    keyLine += storedValue;
     if (found.section) {
         const Entry& after = found.lastKey ? *found.lastKey : *found.section;
-        out.insert(after.lineEnd, std::string(nl) + keyLine);
+        std::string inserted(nl);
+        inserted += keyLine;
+        out.insert(after.lineEnd, inserted);
         return out;
     }
     if (file.size() > ContentStart(file) && file.back() != '\n' && file.back() != '\r') out += nl;
-    out += "[" + codepage::Encode(sectionName) + "]";
+    out += '[';
+    out += codepage::Encode(sectionName);
+    out += ']';
     out += nl;
     out += keyLine;
     out += nl;

@@ -23,13 +23,13 @@ file="$home/Data/12-03-2026.dat"
 xdotool mousemove --window "$calendar" 100 132 click 1 mousemove 0 0
 # The press makes the day current and gives the note box the keyboard focus.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$calendar" ]; }
-wait_until 10000 "the calendar did not take the keyboard focus" has_focus
+wait_until "the calendar did not take the keyboard focus" has_focus
 xdotool type --delay 30 "Zahnarzt um 8"
 has_note() { [ "$(cat "$file" 2>/dev/null)" = "$(printf '[Data]\r\nHinweis=Zahnarzt um 8\r')" ]; }
-wait_until 10000 "no day file holding the note" has_note
+wait_until "no day file holding the note" has_note
 [ "$(ls "$home/Data")" = "12-03-2026.dat" ] || fail "other files in the data folder: $(ls "$home/Data")"
 
 xdotool key --delay 30 ctrl+a BackSpace
 gone() { [ ! -e "$file" ]; }
-wait_until 10000 "the day file stayed after the note was emptied" gone
+wait_until "the day file stayed after the note was emptied" gone
 echo "ok"
