@@ -92,11 +92,15 @@ Kalender::Kalender()
     Text2.SetAlignment(kit::Alignment::Center);
     Command3.Move(1455, 150, 225, 210);
     Command3.SetToolTip("Eintrag löschen");
+    Command3.SetAccessibleName("Eintrag löschen");
 
     Text1.Move(120, 660, 3075, 315);
     Text1.SetAlignment(kit::Alignment::Center);
     Text1.SetFont({"Arial", 8.25, true, false});
     Text1.SetBackColor(kit::colours::LightGrey);
+    // Boxes, bars and the captionless switches say nothing by themselves to a screen reader.
+    Text1.SetAccessibleName("Notiz");
+    Text2.SetAccessibleName("Alarmzeit");
 
     Picture1.Move(120, 1020, 3075, 2235);
     static const char* const kHeaders[] = {"M", "S", "D", "M", "D", "F", "S"};
@@ -106,6 +110,11 @@ Kalender::Kalender()
         h.SetAlignment(kit::Alignment::Center);
         h.Move(120 + 360 * (i - kFirstHeader), 120, 375, 255);
         h.Click = [this] { WeekStartSwitch(); };
+    }
+    // A letter alone does not tell Saturday from Sunday.
+    for (int i = kFirstHeader; i <= kLastHeader; ++i) {
+        static constexpr int16_t kWeekdayIndex[] = {1, 0, 2, 3, 4, 5, 6};  // Label2(7) is Monday
+        Label2[i].SetAccessibleName(GetWeekdayName(kWeekdayIndex[i - kFirstHeader]));
     }
     Label2[8].SetForeColor(Red);
     Label2[13].SetForeColor(kit::colours::Blue);
@@ -123,7 +132,9 @@ Kalender::Kalender()
         };
     }
     MonthScroll.Move(120, 1860, 2565, 255);
+    MonthScroll.SetAccessibleName("Monat");
     YearScroll.Move(2700, 360, 255, 1515);
+    YearScroll.SetAccessibleName("Jahr");
     YearScroll.SetLargeChange(50);
     Command4.Move(2700, 1875, 255, 240);
     Command4.SetToolTip("Suchbereich");
@@ -155,19 +166,28 @@ Kalender::Kalender()
     }
     Text3[0].SetText("1995");
     Text3[1].SetText("2099");
+    for (int i = 0; i <= 1; ++i) {
+        const char* bound = i == 0 ? "Min" : "Max";
+        Text3[i].SetAccessibleName(bound);
+        Option1[i].SetAccessibleName(bound);
+    }
     Option1[0].SetValue(true);
     Check1.Move(1440, 300, 255, 240);
     Check1.SetBackColor(DarkBlue);
     Check1.SetValue(1);
+    Check1.SetAccessibleName("Automatisch");
     HScroll1.Move(165, 615, 2730, 210);
     HScroll1.SetLargeChange(10);
     HScroll1.SetEnabled(false);
+    HScroll1.SetAccessibleName("Suchbereich");
     Label5.Move(2490, 0, 495, 210);
     Label5.SetForeColor(kit::colours::LightGrey);
     Label6.Move(1050, 135, 1005, 210);
     Label6.SetAlignment(kit::Alignment::Center);
     Label6.SetForeColor(kit::colours::LightGrey);
     dum.Move(120, 10980, 195, 195);
+    // Out of sight, it holds the focus for the calendar as a whole.
+    dum.SetAccessibleName("Kalender");
 
     MonthScroll.Change = MonthScroll.Scroll = [this] { MonthScroll_Change(); };
     YearScroll.Change = YearScroll.Scroll = [this] { YearScroll_Change(); };

@@ -2,6 +2,11 @@
 // scroll bars' arrows, the buttons; its day files read back from the disk.
 #include "CalendarFixture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 using namespace calendar_test;
@@ -266,16 +271,25 @@ TEST_F(CalendarWindow, AnEditAfterAMonthChangeBelongsToTheDayShown) {
     EXPECT_TRUE(fs::exists(DayFile("05-04-2026.dat")));
 }
 
-TEST_F(CalendarWindow, AReadOnlyDayFileIsNotDeletedByEmptyingItsNote) {
+TEST_F(CalendarWindow, AReadOnlyDayFileStaysAsItIsWhateverIsTyped) {
     const std::string stored = "[Data]\r\nHinweis=Gesch\xFCtzt\r\nAlarm=07:15\r\n";  // Windows-1252
     WriteEntry("12-03-2026.dat", stored);
     fs::permissions(DayFile("12-03-2026.dat"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     StartOn(On(2026, 3, 5));
     Kalender& c = Cal();
     Press(CellOfDay(12));
+    EXPECT_EQ(c.Text1.Text(), "Geschützt");
+    c.Text1.Type(" und neu");
+    SelectAll(c.Text2);
+    c.Text2.Type("08:30");
+    EXPECT_EQ(c.Text1.Text(), "Geschützt und neu") << "the box shows what was typed";
+    EXPECT_EQ(c.Text2.Text(), "08:30");
+    EXPECT_EQ(testing_support::ReadFile(DayFile("12-03-2026.dat")), stored);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"12-03-2026.dat"}) << "no stray file beside it";
+    // Nor does emptying the note delete it.
     SelectAll(c.Text1);
     c.Text1.Type("\b");
-    EXPECT_EQ(c.Text1.Text(), "");
+    EXPECT_TRUE(MonthHeaderShown());
     EXPECT_EQ(testing_support::ReadFile(DayFile("12-03-2026.dat")), stored);
 }
 
@@ -412,6 +426,36 @@ TEST_F(CalendarWindow, TheManualRangeBoundsTheSearch) {
     c.Command2[0].PerformClick();
     EXPECT_EQ(c.Yr.Caption(), "1996");
     EXPECT_EQ(c.Text1.Text(), "alt");
+}
+
+// ---- Screen readers ----------------------------------------------------------------------------
+
+TEST_F(CalendarWindow, AScreenReaderHearsWhatEachControlIsNeverItsInternalName) {
+    StartOn(On(2026, 3, 5));
+    Cal().Command4.PerformClick();  // the range frame out, so that its controls are shown too
+    const QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Kalender") window = w;
+    ASSERT_NE(window, nullptr);
+    const auto heard = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString(); };
+    int controls = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool readable = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w) ||
+                              qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w);
+        if (!readable) continue;
+        ++controls;
+        const std::string name = heard(w);
+        EXPECT_FALSE(name.empty()) << w->objectName().toStdString();
+        EXPECT_NE(name, w->objectName().toStdString());
+    }
+    EXPECT_GT(controls, 50);
+    const std::pair<kit::Control*, const char*> named[] = {
+        {&Cal().Command2[0], "voriger Eintrag"}, {&Cal().Command2[1], "nächster Eintrag"},
+        {&CellOfDay(5), "5"}, {&Cal().Label2[8], "Sonntag"}, {&Cal().Label2[13], "Samstag"},
+        {&Cal().Command1, "Aktuelles Datum"}, {&Cal().Command3, "Eintrag löschen"}, {&Cal().Check1, "Automatisch"},
+    };
+    for (const auto& [control, name] : named) EXPECT_EQ(heard(control->Widget()), name) << control->Name();
 }
 
 }  // namespace
