@@ -323,6 +323,18 @@ TEST_F(CalendarWindow, TheArrowsWalkFromEntryToEntry) {
     EXPECT_EQ(Value("20-03-2026.dat", "Hinweis"), "zwanzig");
 }
 
+TEST_F(CalendarWindow, AnEntryFoundWithoutANoteInTheSameMonthKeepsItsFile) {
+    WriteEntry("10-03-2026.dat", "[Data]\r\nHinweis=zehn\r\nAlarm=10:10\r\n");
+    WriteEntry("20-03-2026.dat", "[Data]\r\nAlarm=20:20\r\n");
+    StartOn(On(2026, 3, 10));
+    Kalender& c = Cal();
+    c.Command2[1].PerformClick();
+    EXPECT_EQ(c.CurrentDay, 20);
+    EXPECT_EQ(c.Text1.Text(), "");
+    EXPECT_EQ(c.Text2.Text(), "20:20");
+    EXPECT_EQ(testing_support::ReadFile(DayFile("20-03-2026.dat")), "[Data]\r\nAlarm=20:20\r\n");
+}
+
 TEST_F(CalendarWindow, NothingFoundGoesToTheEndOfTheRangeWithThatDayCurrent) {
     StartOn(On(2026, 3, 10));
     Kalender& c = Cal();
