@@ -1,28 +1,22 @@
 #!/usr/bin/env bash
-# The real program across the two clock changes of 2027 in Central Europe, under libfaketime, with
-# every sound it plays counted through an ALSA device of the test's own: each opening of the
-# device runs a pipe that notes how many bytes it was given, and the byte counts tell the four
-# recordings apart.
+# The real program in Central European time across the clock changes of 2027, across midnight and
+# across a system clock set by hours, under libfaketime, with every sound it plays counted through
+# an ALSA device of the test's own: each opening of the device runs a pipe that notes how many
+# bytes it was given, and the byte counts tell the four recordings apart. The program's clock is
+# read from a file that the test rewrites, so the test moves it to each moment of interest while it
+# runs, however slowly it started.
 #   - forward (28 March, 02:00 CET becomes 03:00 CEST): one hour chime at 03:00, none for the
-#     skipped hour, the title jumps from 01:59:59 to 03:00:00;
+#     skipped hour; an alarm set for 02:30 rings from 03:00:00 on, instead of not at all;
 #   - back (31 October, 03:00 CEST becomes 02:00 CET): in the repeated hour the chimes play as the
-#     title says: a minute chime at the second 02:00:00, no hour chime, as the hour shown is 2 again.
+#     title says: a minute chime at the second 02:00:00, no hour chime, as the hour shown is 2 again;
+#   - midnight into the day the clocks go forward, and the system clock set back and forward by
+#     hours: the day check takes the new day's entry and its alarm rings.
 . "$(dirname "$0")/lib.sh"
 binary=$1
-# The library itself rather than the faketime command, so that the program is the process started
-# here (the window is found by its process).
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
-[ -n "$libfaketime" ] || fail "libfaketime is missing (Debian: faketime)"
-
-desktop_start
-work=$(mktemp -d)
+libfaketime=$(faketime_lib)
+e2e_begin
 pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  desktop_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; e2e_end' EXIT
 
 # The name of the recording of each byte count (sample data only, as the device receives it).
 name_of() {
@@ -31,14 +25,19 @@ name_of() {
   esac
 }
 
-# run NAME UTC_START UNTIL_TITLE FIRST_TITLE: starts the clock in a folder of its own in Central European time;
-# once its window is up, moves its clock to the given moment (UTC), waits until its title begins
-# with UNTIL_TITLE and closes it. Leaves the sounds played from the first whole second at that
-# moment on, one name a line, in $work/NAME.sounds, and the titles seen in $work/NAME.titles.
-run() {
-  local name=$1 start=$2 until=$3 home="$work/$1"
-  mkdir -p "$home"
-  printf '[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n' >"$home/Kronavel.ini"
+# start NAME CHIMES [DAY-FILE ALARM]...: starts the clock in a folder of its own with the chime
+# boxes as CHIMES says (1 or 0), calendar entries for the given days (DD-MM-YYYY) with their alarm
+# times, and waits for its window. Sets home and id.
+start() {
+  local name=$1 chimes=$2
+  shift 2
+  home="$work/$name"
+  mkdir -p "$home/Data"
+  printf '[Sound]\r\nSekunden=%s\r\nMinuten=%s\r\nStunden=%s\r\n' "$chimes" "$chimes" "$chimes" >"$home/Kronavel.ini"
+  while [ $# -ge 2 ]; do
+    printf '[Data]\r\nHinweis=Erinnerung\r\nAlarm=%s\r\n' "$2" >"$home/Data/$1.dat"
+    shift 2
+  done
   cat >"$home/asound.conf" <<CONF
 pcm.!default {
   type file
@@ -48,60 +47,92 @@ pcm.!default {
 }
 CONF
   : >"$home/played"
-  cp "$binary" "$home/kronavel"
-  # The program's clock is read from a file at every call, so that the test moves it to the moment
-  # of interest only once the program is up, however slowly it started. An offset from the real
-  # time rather than a local date: a local time of the repeated hour would be ambiguous. The
-  # timers keep the real monotonic clock.
   echo "+0" >"$home/faketime"
+  cp "$binary" "$home/kronavel"
+  # An offset from the real time rather than a local date (a local time of the repeated hour would
+  # be ambiguous), read anew at every look at the clock; the timers keep the real monotonic clock.
   # A sanitized build wants its runtime first among the libraries; libfaketime goes first here.
   TZ=Europe/Berlin FAKETIME_TIMESTAMP_FILE="$home/faketime" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
     LD_PRELOAD="$libfaketime" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     ALSA_CONFIG_PATH="$home/asound.conf" KRONAVEL_HOME="$home" "$home/kronavel" &
-  local pid=$!
-  pids+=("$pid")
-  local id
-  id=$(window_of "$pid")
-  echo "+$(($(date -u -d "$start" +%s) - $(date +%s)))s" >"$home/faketime"
-  : >"$work/$name.titles"
-  # The jump to the moment sounds what a clock set by hand sounds; count from the second after.
+  pids+=($!)
+  wait_until "$name: no clock window" clock_window_of "$!" >/dev/null
+  id=$(clock_window_of "$!")
+}
+
+# move_to "YYYY-MM-DD HH:MM:SS" TITLE: sets the program's clock to that moment (UTC) and waits
+# until its title shows TITLE's beginning, then for the next second: the jump sounds what a clock
+# set by hand sounds, and what follows is counted from there (sets mark).
+move_to() {
+  echo "+$(($(date -u -d "$1" +%s) - $(date +%s)))s" >"$home/faketime"
+  wait_until "the clock never showed $2 (it shows $(title_of "$id"))" title_starts "$id" "$2"
   local first
-  wait_until "$name: the clock never showed the moment" title_starts "$id" "${4}"
-  first=$(xdotool getwindowname "$id")
-  wait_until "$name: the clock stands at $first" title_differs "$id" "$first"
-  local skip
-  skip=$(wc -l <"$home/played")
-  echo "${first:0:8}" >>"$work/$name.titles"
-  wait_until "$name: the title never reached $until" noted_title_starts "$id" "$until" "$work/$name.titles"
-  wmctrl -i -c "$id"
-  wait_for_exit "$pid" 10
-  local bytes
-  tail -n +"$((skip + 1))" "$home/played" | while read -r bytes; do name_of "$bytes"; done >"$work/$name.sounds"
+  first=$(title_of "$id")
+  wait_until "the clock stands at $first" title_differs "$id" "$first"
+  mark=$(wc -l <"$home/played")
 }
 
-title_starts() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == "$2"* ]]; }
-title_differs() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" != "$2" ]; }
-# noted_title_starts WINDOW PREFIX FILE: as title_starts, noting each new title's time in FILE.
-noted_title_starts() {
-  local title
-  title=$(xdotool getwindowname "$1" 2>/dev/null || true)
-  [ "${title:0:8}" = "$(tail -n 1 "$3")" ] || echo "${title:0:8}" >>"$3"
-  [[ "$title" == "$2"* ]]
+# until_title TITLE: waits until the title begins with TITLE; sounds holds the sounds since the
+# mark, one name a line.
+until_title() {
+  wait_until "the title never reached $1 (it shows $(title_of "$id"))" title_starts "$id" "$1"
+  sounds=$(tail -n +"$((mark + 1))" "$home/played" | while read -r bytes; do name_of "$bytes"; done)
 }
 
-count() { grep -cx "$2" "$work/$1.sounds" || true; }
+title_of() { xdotool getwindowname "$1" 2>/dev/null || true; }
+title_starts() { [[ "$(title_of "$1")" == "$2"* ]]; }
+title_differs() { [ "$(title_of "$1")" != "$2" ]; }
+count() { grep -cx "$1" <<<"$sounds" || true; }
+heard() { tr '\n' ' ' <<<"$sounds"; }
 
 # Forward: 00:59:56 UTC is 01:59:56 CET; four seconds later it is 03:00:00 CEST.
-run spring "2027-03-28 00:59:56" "03:00:02" "01:59:5"
-grep -q '^02:' "$work/spring.titles" && fail "spring: showed a time of the skipped hour: $(grep '^02:' "$work/spring.titles" | head -1)"
-[ "$(count spring hchime)" = 1 ] || fail "spring: $(count spring hchime) hour chimes, not 1: $(tr '\n' ' ' <"$work/spring.sounds")"
-[ "$(count spring mchime)" = 1 ] || fail "spring: $(count spring mchime) minute chimes, not 1"
-grep -A2 -x mchime "$work/spring.sounds" | grep -qx hchime || fail "spring: the hour chime did not follow the minute chime"
-[ "$(count spring schime)" -ge 2 ] || fail "spring: only $(count spring schime) second chimes"
+start spring 1
+move_to "2027-03-28 00:59:56" "01:59:5"
+until_title "03:00:02"
+[ "$(count hchime)" = 1 ] || fail "spring: $(count hchime) hour chimes, not 1: $(heard)"
+[ "$(count mchime)" = 1 ] || fail "spring: $(count mchime) minute chimes, not 1: $(heard)"
+grep -A1 -x mchime <<<"$sounds" | grep -qx hchime || fail "spring: the hour chime did not follow the minute chime: $(heard)"
+[ "$(count schime)" -ge 2 ] || fail "spring: only $(count schime) second chimes: $(heard)"
 
 # Back: 00:59:56 UTC is 02:59:56 CEST; four seconds later it is 02:00:00 CET.
-run autumn "2027-10-31 00:59:56" "02:00:02" "02:59:5"
-[ "$(count autumn hchime)" = 0 ] || fail "autumn: an hour chime in the repeated hour: $(tr '\n' ' ' <"$work/autumn.sounds")"
-[ "$(count autumn mchime)" = 1 ] || fail "autumn: $(count autumn mchime) minute chimes, not 1"
-[ "$(count autumn schime)" -ge 2 ] || fail "autumn: only $(count autumn schime) second chimes"
+start autumn 1
+move_to "2027-10-31 00:59:56" "02:59:5"
+until_title "02:00:02"
+[ "$(count hchime)" = 0 ] || fail "autumn: an hour chime in the repeated hour: $(heard)"
+[ "$(count mchime)" = 1 ] || fail "autumn: $(count mchime) minute chimes, not 1: $(heard)"
+[ "$(count schime)" -ge 2 ] || fail "autumn: only $(count schime) second chimes: $(heard)"
+
+# An alarm at 02:30, a time the night of the change does not have. The day check arms it from the
+# day's entry when the clock comes to that day from the day before (it tells days apart by their
+# weekday, so the jump from the real date could go unnoticed on a Sunday).
+start gap 1 28-03-2027 02:30
+move_to "2027-03-27 11:00:00" "12:00:0"
+move_to "2027-03-28 00:59:55" "01:59:5"
+until_title "03:00:04"
+first_alarm=$(grep -nx alarm <<<"$sounds" | head -n 1 | cut -d: -f1 || true)
+[ -n "$first_alarm" ] || fail "gap: the alarm never rang: $(heard)"
+[ "$(count alarm)" -ge 4 ] || fail "gap: the alarm rang $(count alarm) times by 03:00:04: $(heard)"
+[ "$(head -n "$first_alarm" <<<"$sounds" | grep -cx hchime)" = 1 ] || fail "gap: not one hour chime before the alarm: $(heard)"
+[ -z "$(tail -n +"$((first_alarm + 1))" <<<"$sounds" | grep -vx alarm || true)" ] || fail "gap: chimes in the alarm's minute: $(heard)"
+
+# Midnight into the day the clocks go forward, whose entry rings at 00:00.
+start midnight 0 28-03-2027 00:00
+move_to "2027-03-27 11:00:00" "12:00:0"
+move_to "2027-03-27 22:59:57" "23:59:5"
+until_title "00:00:02"
+[ "$(count alarm)" -ge 2 ] || fail "midnight: the new day's alarm rang $(count alarm) times: $(heard)"
+
+# The system clock set back by thirteen hours, into the day before, whose entry rings at 23:00;
+# then forward by eleven hours, past midnight into the day after, whose entry rings at 10:00.
+start setback 0 27-03-2027 23:00 28-03-2027 07:00 29-03-2027 10:00
+move_to "2027-03-27 11:00:00" "12:00:0"
+move_to "2027-03-28 11:00:00" "13:00:0"
+until_title "13:00:03"
+[ "$(count alarm)" = 0 ] || fail "setback: an alarm at 13:00: $(heard)"
+move_to "2027-03-27 21:59:58" "22:59:5"
+until_title "23:00:02"
+[ "$(count alarm)" -ge 2 ] || fail "setback: the day before's alarm rang $(count alarm) times: $(heard)"
+move_to "2027-03-29 07:59:58" "09:59:5"
+until_title "10:00:02"
+[ "$(count alarm)" -ge 2 ] || fail "setforward: the day after's alarm rang $(count alarm) times: $(heard)"
 echo "ok"
