@@ -4,6 +4,8 @@
 #include "settings/TextNumber.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace age {
 namespace {
@@ -90,6 +92,14 @@ std::optional<AgeFigures> ComputeAge(const BirthFields& fields, const platform::
     f.months = f.days * 16 / 487;
     f.years = f.days * 4 / 1461;
     return f;
+}
+
+std::string NumberText(std::string_view field) {
+    const double v = text::LeadingNumber(field);
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace age

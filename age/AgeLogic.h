@@ -50,4 +50,8 @@ struct AgeFigures {
 // give no valid birth moment (see ReadBirth).
 std::optional<AgeFigures> ComputeAge(const BirthFields& fields, const platform::LocalTime& now);
 
+// A field's number as plain decimal text, the way a list of numbers holds it: "07" gives "7",
+// "7.5" stays "7.5", a text without a number gives "0".
+std::string NumberText(std::string_view field);
+
 }  // namespace age

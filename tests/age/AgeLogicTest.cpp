@@ -134,4 +134,11 @@ TEST(ComputeAge, WeekdayOfTheDateAfterRolloverAndSignOfTheTypedOne) {
     EXPECT_FALSE(age::ComputeAge({"1", "1", "1990", "24", "0"}, At(2026, 6, 15, 10, 0, 0)));
 }
 
+TEST(NumberText, PlainDecimalWithoutLeadingZeros) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"07", "7"}, {"1967", "1967"}, {"7.5", "7.5"}, {"-3", "-3"}, {"", "0"}, {"x", "0"}, {" 1 2", "12"}, {"0.50", "0.5"},
+    };
+    for (const auto& [field, text] : cases) EXPECT_EQ(age::NumberText(field), text) << field;
+}
+
 }  // namespace
