@@ -11,7 +11,10 @@
 #include "settings/TextNumber.h"
 #include "ui/Dialogs.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -50,6 +53,25 @@ void FrameAround(kit::Shape& shape, double left, double top, double width, doubl
 std::string Whole(double v) { return std::to_string(std::llround(v)); }
 
 }  // namespace
+
+class frmBio::ExposeWatch final : public QObject {
+public:
+    explicit ExposeWatch(frmBio& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, [this] {
+                if (window_.Visible()) window_.Form_Paint();
+            });
+        return false;
+    }
+
+private:
+    frmBio& window_;
+};
+
+frmBio::~frmBio() = default;
 
 frmBio::frmBio()
     : kit::Form("frmBio", Kind::Companion, kit::ScaleMode::Twips, kit::colours::Black),
@@ -195,7 +217,11 @@ frmBio::frmBio()
     MouseMove = [this](int buttons, int, double x, double y) {
         if (buttons & kit::LeftButton) Move(Left() + x - dragStartX_, Top() + y - dragStartY_);
     };
-    Paint = [this] { Form_Paint(); };
+    // A repaint is the window system asking for the window again (shown, uncovered); the repaints
+    // of its own controls are none.
+    exposeWatch_ = std::make_unique<ExposeWatch>(*this);
+    Host()->winId();
+    Host()->windowHandle()->installEventFilter(exposeWatch_.get());
     // Closed by the window manager: as by its own close button.
     QueryClose = [this] { Command1_Click(); };
 }

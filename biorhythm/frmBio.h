@@ -17,6 +17,7 @@
 class frmBio final : public kit::Form {
 public:
     frmBio();
+    ~frmBio() override;
     void Load();
 
     // The person from the age calculator: the birth date into the hidden lists (a value a list
@@ -80,4 +81,6 @@ private:
         bool operator==(const Drawn&) const = default;
     };
     std::optional<Drawn> drawn_;
+    class ExposeWatch;
+    std::unique_ptr<ExposeWatch> exposeWatch_;
 };
