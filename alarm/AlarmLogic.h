@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Gradients.h"
+#include "base/Units.h"
 
 // Not `alarm`: that name is taken by the C library's alarm() wherever <unistd.h> is seen.
 namespace alarms {
@@ -17,11 +17,11 @@ inline constexpr std::string_view kAlarmOnCaption = "ALARM AN";
 inline constexpr std::string_view kAlarmOffCaption = "ALARM AUS";
 
 // The dial border: blue while the alarm is off or still to come today, red in and after its minute.
-inline constexpr AppModul::Rgb kBorderBlue{0, 0, 192};
-inline constexpr AppModul::Rgb kBorderRed{255, 0, 0};
+inline constexpr base::Rgb kBorderBlue{0, 0, 192};
+inline constexpr base::Rgb kBorderRed{255, 0, 0};
 // The alarm label on the black window: black is unseen, white shows it.
-inline constexpr AppModul::Rgb kLabelBlack{0, 0, 0};
-inline constexpr AppModul::Rgb kLabelWhite{255, 255, 255};
+inline constexpr base::Rgb kLabelBlack{0, 0, 0};
+inline constexpr base::Rgb kLabelWhite{255, 255, 255};
 
 // What the alarm time text yields: AlarmHour (0..23 for a sensible text), AlarmHour12 (AlarmHour
 // less 12 when above 11) and AlarmMinute.
@@ -35,7 +35,7 @@ struct AlarmTime {
 // Reads HH:MM or H:MM: the hour from the first two characters, the minute from the two characters
 // after the colon's place (the fourth and fifth of five, the third and fourth of four). Any other
 // length, as while the user is typing, gives nothing, and the caller keeps its last values. The
-// dot's minute mark for the result is clockwin::AlarmDotMark(AlarmHour12, AlarmMinute).
+// dot's minute mark for the result is dial::AlarmDotMark(AlarmHour12, AlarmMinute).
 std::optional<AlarmTime> ReadAlarmTime(std::string_view alarmTimeText);
 
 // Hour (0..23) and minute of a time text HH:MM:SS, from its characters 1-2 and 4-5.
@@ -53,8 +53,8 @@ bool InAlarmMinute(HourMinute now, const AlarmTime& alarm);
 struct AlarmCheck {
     // Play "alarm" and set AlarmRinging; when false, AlarmRinging is cleared.
     bool Ring = false;
-    AppModul::Rgb Label = kLabelBlack;
-    AppModul::Rgb Border = kBorderBlue;
+    base::Rgb Label = kLabelBlack;
+    base::Rgb Border = kBorderBlue;
     friend bool operator==(const AlarmCheck&, const AlarmCheck&) = default;
 };
 AlarmCheck CheckAlarm(bool alarmOn, HourMinute now, const AlarmTime& alarm);

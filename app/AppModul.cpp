@@ -2,7 +2,7 @@
 
 #include "age/frmErgebnis.h"
 #include "app/Forms.h"
-#include "app/Settings.h"
+#include "app/SettingsLayout.h"
 #include "calendar/Kalender.h"
 #include "clock/frmClock.h"
 #include "options/Opti.h"
@@ -14,14 +14,6 @@
 #include <QCoreApplication>
 
 namespace AppModul {
-namespace {
-
-// A stored chime flag: 0 unticks, 1 ticks; anything else fails and leaves the box as it is.
-void SetChime(kit::CheckBox& box, const std::optional<int16_t>& value) {
-    if (value == 0 || value == 1) box.SetValue(*value);
-}
-
-}  // namespace
 
 void CenterWindow(kit::Form& window) {
     const platform::ScreenSize screen = platform::Screen();
@@ -36,12 +28,7 @@ void LoadSettings() {
     // One read of the file; every key below is looked up in it.
     const StartupSettings s = ReadStartupSettings(platform::files::ReadAll(Commands::IniFile).value_or(""));
 
-    if (s.chimesStored) {
-        Opti& options = Forms::Options();
-        SetChime(options.chkS, s.secondsChime);
-        SetChime(options.chkM, s.minutesChime);
-        SetChime(options.chkH, s.hoursChime);
-    }
+    if (s.chimesStored) Forms::Options().RestoreChimeSwitches(s.secondsChime, s.minutesChime, s.hoursChime);
 
     frmClock& clock = Forms::Clock();
     if (s.placeStored) {
@@ -73,26 +60,16 @@ void LoadSettings() {
 
     if (s.optionsStored) {
         if (s.optionsShown) OptionsShown = *s.optionsShown;
-        if (OptionsShown == 1) {
-            Forms::Options().Show();
-            clock.mnuOpt.SetChecked(true);
-        }
+        if (OptionsShown == 1) Forms::Options().Show();
         if (s.ageCalcShown) AgeCalcShown = *s.ageCalcShown;
-        if (AgeCalcShown == 1) {
-            Forms::AgeCalc().Show();
-            clock.mnuAge.SetChecked(true);
-        }
+        if (AgeCalcShown == 1) Forms::AgeCalc().Show();
     }
 
     if (s.calendarShown) CalendarShown = *s.calendarShown;
     Kalender& calendar = Forms::Calendar();
-    if (CalendarShown == 1) {
-        calendar.Show();
-        clock.mnuKal.SetChecked(true);
-    } else {
-        calendar.Hide();
-        clock.mnuKal.SetChecked(false);
-    }
+    if (CalendarShown == 1) calendar.Show();
+    else calendar.Hide();
+    clock.ApplyCompanionFlags();
 
     if (!Commands::DirExists(Commands::DataPath)) {
         std::string path = Commands::DataPath;
@@ -112,22 +89,18 @@ void StartProgram(const std::string& commandLine) {
     frmClock& clock = Forms::Clock();
     clock.Show();
     const std::string winStart = Commands::ReadIni(Commands::AppTitle, "WinStart", Commands::IniFile, "0");
-    Opti& options = Forms::Options();
-    if (winStart == "1") {
-        options.Check1.SetValue(1);
-        if (StartArg == "WinStart") clock.SetWindowState(kit::Form::State::Minimized);
-    } else {
-        options.Check1.SetValue(0);
-    }
+    Forms::Options().SetAutostartTicked(winStart == "1");
+    if (winStart == "1" && StartArg == "WinStart") clock.SetWindowState(kit::Form::State::Minimized);
 }
 
 void Shutdown() {
     frmClock& clock = Forms::Clock();
     Opti& options = Forms::Options();
     ShutdownState s;
-    s.secondsChime = options.chkS.Value() == 1;
-    s.minutesChime = options.chkM.Value() == 1;
-    s.hoursChime = options.chkH.Value() == 1;
+    const alarms::ChimeBoxes chimes = options.ChimeSwitches();
+    s.secondsChime = chimes.Seconds;
+    s.minutesChime = chimes.Minutes;
+    s.hoursChime = chimes.Hours;
     s.top = clock.Top();
     s.left = clock.Left();
     s.height = clock.Height();
@@ -135,7 +108,7 @@ void Shutdown() {
     s.optionsShown = OptionsShown;
     s.ageCalcShown = AgeCalcShown;
     s.calendarShown = CalendarShown;
-    s.autostartTicked = options.Check1.Value() == 1;
+    s.autostartTicked = options.AutostartTicked();
     // The age calculator's name box: a calculator that never came into being shows its initial text.
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().Combo1.Text();
     s.weekStart = Forms::Calendar().WeekStart;

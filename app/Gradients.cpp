@@ -52,10 +52,6 @@ Season SeasonOf(int16_t month) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << '(' << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ')';
-}
-
 std::ostream& operator<<(std::ostream& out, const FilledBox& box) {
     return out << '(' << box.x1 << ',' << box.y1 << ")-(" << box.x2 << ',' << box.y2 << ") " << box.colour;
 }

@@ -1,19 +1,15 @@
 #pragma once
 // The colour gradients that shade the companion windows, as lists of filled boxes in drawing
 // order. Drawing a list onto a surface is the window side's job; here only the arithmetic lives.
+#include "base/Units.h"
+
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 namespace AppModul {
 
-struct Rgb {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using base::Rgb;
 
 // A rectangle with both corners included, filled and outlined in one colour; a box of zero width
 // or height still covers one line. Coordinates are whole units of the target, origin top left.
@@ -27,7 +23,6 @@ struct FilledBox {
     friend bool operator==(const FilledBox&, const FilledBox&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c);
 std::ostream& operator<<(std::ostream& out, const FilledBox& box);
 
 // Vertical stripes from left to right, each channel counting down from its start value to its end

@@ -15,6 +15,13 @@ Kalender::Kalender()
     QueryClose = [] { Forms::Clock().Command3_Click(); };
 }
 
+void Kalender::Collapse() {
+    SetHeight(kCompactHeight);
+    RangeFrameShown = false;
+}
+
+void Kalender::FocusNote() { Text1.SetFocus(); }
+
 void Kalender::Load() {
     Move(Left(), Top(), 3420, kCompactHeight);
     const std::string startday = Commands::ReadIni("Kalender", "Startday", Commands::IniFile);

@@ -14,6 +14,11 @@ public:
     Kalender();
     void Load();
 
+    // The clock opens and leaves the calendar collapsed, without the search range.
+    void Collapse();
+    // The keyboard focus to the note box, so that the user can type at once.
+    void FocusNote();
+
     kit::TextBox Text1;  // the current day's note
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace clockwin {
+namespace dial {
 
 CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight,
                                 const CompanionSizes& sizes, const WindowFlags& flags) {
@@ -51,4 +51,4 @@ OpenPlaces CompanionOpenPlaces(const ClockRect& clock, int32_t optionsWidth) {
             {clock.Left, clock.Top + clock.Height}};
 }
 
-}  // namespace clockwin
+}  // namespace dial

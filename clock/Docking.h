@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace clockwin {
+namespace dial {
 
 struct ClockRect {
     int32_t Left;    // L
@@ -57,4 +57,4 @@ struct OpenPlaces {
 
 OpenPlaces CompanionOpenPlaces(const ClockRect& clock, int32_t optionsWidth);
 
-}  // namespace clockwin
+}  // namespace dial

@@ -5,7 +5,7 @@
 
 #include "settings/TextNumber.h"
 
-namespace clockwin {
+namespace dial {
 namespace {
 
 // The angle of each step, summed in single precision in steps of 0.1047 while it stays at most
@@ -104,4 +104,4 @@ std::optional<FaceLayout> LayoutFace(const FaceInput& in) {
     return f;
 }
 
-}  // namespace clockwin
+}  // namespace dial

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace clockwin {
+namespace dial {
 
 // Twips of the clock window's outer height below which the layout hides controls, and the
 // smallest height it allows.
@@ -117,4 +117,4 @@ std::optional<int16_t> AlarmDotMark(int16_t alarmHour12, int16_t alarmMinute);
 std::optional<Place> AlarmDotPlace(const FaceLayout& face, int16_t alarmHour12,
                                    int16_t alarmMinute, double dotWidth, double dotHeight);
 
-}  // namespace clockwin
+}  // namespace dial

@@ -3,7 +3,7 @@
 
 #include "settings/TextNumber.h"
 
-namespace clockwin {
+namespace dial {
 namespace {
 
 bool IsMark(int v) { return v >= 0 && v <= 60; }
@@ -53,4 +53,4 @@ StopwatchLight StopwatchLightTicks(int16_t stopwatchTenths) {
     return {WrapTenth(stopwatchTenths), WrapTenth(stopwatchTenths - 1), WrapTenth(stopwatchTenths - 2)};
 }
 
-}  // namespace clockwin
+}  // namespace dial

@@ -9,7 +9,7 @@
 
 #include "platform/Clock.h"
 
-namespace clockwin {
+namespace dial {
 
 // The local time of day as HH:MM:SS, 24-hour, two digits each.
 std::string TimeText(const platform::LocalTime& now);
@@ -49,4 +49,4 @@ struct StopwatchLight {
 
 StopwatchLight StopwatchLightTicks(int16_t stopwatchTenths);
 
-}  // namespace clockwin
+}  // namespace dial

@@ -3,7 +3,7 @@
 #include "calendar/KalenderModul.h"
 #include "settings/TextNumber.h"
 
-namespace clockwin {
+namespace dial {
 
 void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText,
                std::string& caption) {
@@ -22,4 +22,4 @@ void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view 
     caption += dateText.substr(dateText.size() > 4 ? dateText.size() - 4 : 0);
 }
 
-}  // namespace clockwin
+}  // namespace dial

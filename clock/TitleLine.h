@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace clockwin {
+namespace dial {
 
 // Twips of window height from which the caption carries the date, and the date with the month
 // name.
@@ -17,4 +17,4 @@ inline constexpr int32_t kTitleMonthNameHeight = 3330;
 void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText,
                std::string& caption);
 
-}  // namespace clockwin
+}  // namespace dial

@@ -11,7 +11,6 @@
 #include "clock/Docking.h"
 #include "clock/Hands.h"
 #include "clock/TitleLine.h"
-#include "options/OptionsLogic.h"
 #include "options/Opti.h"
 #include "options/Stopwatch.h"
 #include "platform/Clock.h"
@@ -31,13 +30,19 @@ constexpr kit::Colour DialBlue = Rgb(0, 0, 192);
 
 int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
 
-kit::Colour ToColour(AppModul::Rgb c) { return Rgb(c.r, c.g, c.b); }
+kit::Colour ToColour(base::Rgb c) { return Rgb(c.r, c.g, c.b); }
 
-std::string NowText() { return clockwin::TimeText(platform::clock().Now()); }
+std::string NowText() { return dial::TimeText(platform::clock().Now()); }
 
-void Apply(clockwin::Visibility v, std::initializer_list<kit::Control*> controls) {
-    if (v == clockwin::Visibility::Leave) return;
-    for (kit::Control* c : controls) c->SetVisible(v == clockwin::Visibility::Show);
+void Apply(dial::Visibility v, std::initializer_list<kit::Control*> controls) {
+    if (v == dial::Visibility::Leave) return;
+    for (kit::Control* c : controls) c->SetVisible(v == dial::Visibility::Show);
+}
+
+kit::MenuItem& AfterSeparator(kit::Menu& menu, const char* separator, const char* name, const char* caption,
+                              bool checked = false) {
+    menu.AddSeparator(separator);
+    return menu.AddItem(name, caption, checked);
 }
 }  // namespace
 
@@ -67,10 +72,10 @@ frmClock::frmClock()
       Timer6("Timer6", 50, false),
       mnuPop("mnuPop"),
       mnuAlmi(mnuPop.AddItem("mnuAlmi", "ALARM")),
-      mnuOpt((mnuPop.AddSeparator("strk"), mnuPop.AddItem("mnuOpt", "Optionen"))),
+      mnuOpt(AfterSeparator(mnuPop, "strk", "mnuOpt", "Optionen")),
       mnuKal(mnuPop.AddItem("mnuKal", "Kalender")),
       mnuAge(mnuPop.AddItem("mnuAge", "Age-Calculator")),
-      mnuSteuer((mnuPop.AddSeparator("strich"), mnuPop.AddItem("mnuSteuer", "Steuerelemente", true))) {
+      mnuSteuer(AfterSeparator(mnuPop, "strich", "mnuSteuer", "Steuerelemente", true)) {
     SetCaption("Orlo's Pendolux");
     Move(2925, 1635, 3690, 4365);
 
@@ -142,29 +147,26 @@ void frmClock::Load() {
     // The window is black: the label stays unseen until the alarm turns it white.
     lblOnOff.SetForeColor(kit::colours::Black);
     // The chime memory starts at the present moment, so that start-up itself sounds no chime.
-    const clockwin::NowTime now = clockwin::ReadNowTime(clockwin::TimeText(platform::clock().Now()));
-    LastSecond = now.NowSecond;
-    LastMinute = now.NowMinute;
-    LastHour12 = now.NowHour12;
+    Chimes = alarms::ChimeMemory::Of(dial::ReadNowTime(NowText()));
     LayoutFace();
     AppModul::ClockLoaded = true;
     // The alarm is preset to the next minute and left off; writing the box arms it for a moment.
-    Forms::Options().txtAlarmTime.SetText(alarms::MinutesAhead(NowText(), 1));
+    Forms::Options().SetAlarmTime(alarms::MinutesAhead(NowText(), 1));
     SwitchAlarmOff();
 }
 
 void frmClock::LayoutFace() {
     const int32_t heightBefore = Whole(Height());
-    const clockwin::SmallWindowControls visible =
-        clockwin::SmallWindowVisibility(heightBefore, AppModul::ClockLoaded, AppModul::ControlsShown);
+    const dial::SmallWindowControls visible =
+        dial::SmallWindowVisibility(heightBefore, AppModul::ClockLoaded, AppModul::ControlsShown);
     Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
     Apply(visible.Labels, {&lblOnOff, &Label1});
 
-    const clockwin::OuterSize size = clockwin::ClampClockSize(heightBefore);
+    const dial::OuterSize size = dial::ClampClockSize(heightBefore);
     if (heightBefore != size.Height) SetHeight(size.Height);
     if (Whole(Width()) != size.Width) SetWidth(size.Width);
 
-    clockwin::FaceInput in;
+    dial::FaceInput in;
     in.ClientWidth = ClientWidthPx();
     in.ClientHeight = ClientHeightPx();
     in.Sizes.HubWidth = shpCircle2.Width();
@@ -174,9 +176,9 @@ void frmClock::LayoutFace() {
     in.Sizes.AlarmLabelWidth = lblOnOff.Width();
     in.Sizes.AlarmDotWidth = shpCircle3.Width();
     in.Sizes.AlarmDotHeight = shpCircle3.Height();
-    in.AlarmHour12 = AlarmHour12;
-    in.AlarmMinute = AlarmMinute;
-    const std::optional<clockwin::FaceLayout> face = clockwin::LayoutFace(in);
+    in.AlarmHour12 = Alarm.AlarmHour12;
+    in.AlarmMinute = Alarm.AlarmMinute;
+    const std::optional<dial::FaceLayout> face = dial::LayoutFace(in);
     if (!face) return;  // a size beyond the tables' range keeps the last layout
     face_ = *face;
     faceReady_ = true;
@@ -196,19 +198,16 @@ void frmClock::LayoutFace() {
 }
 
 void frmClock::Timer1_Timer() {
-    timeText_ = clockwin::TimeText(platform::clock().Now());
+    timeText_ = dial::TimeText(platform::clock().Now());
     dateText_ = KalenderModul::GetLocalDateText();
-    clockwin::TitleLine(Whole(Height()), timeText_, dateText_, caption_);
+    dial::TitleLine(Whole(Height()), timeText_, dateText_, caption_);
     SetCaption(caption_);
     Label1.SetCaption(WeekdayText);
     PlaceCompanions();
 
-    const clockwin::NowTime now = clockwin::ReadNowTime(timeText_);
-    NowHour12 = now.NowHour12;
-    NowMinute = now.NowMinute;
-    NowSecond = now.NowSecond;
+    Now = dial::ReadNowTime(timeText_);
     if (!faceReady_) return;
-    if (const std::optional<clockwin::HandMarks> marks = clockwin::MarksOf(now)) {
+    if (const std::optional<dial::HandMarks> marks = dial::MarksOf(Now)) {
         const double cx = face_.CenterX, cy = face_.CenterY;
         linsecs.SetEnds(cx, cy, face_.SecondRing.X[marks->Second], face_.SecondRing.Y[marks->Second]);
         linmins.SetEnds(cx, cy, face_.MinuteRing.X[marks->Minute], face_.MinuteRing.Y[marks->Minute]);
@@ -240,6 +239,11 @@ void frmClock::SwitchAlarmOff() {
     shpCircle1.SetBorderColor(ToColour(alarms::kBorderBlue));
 }
 
+void frmClock::ArmAlarm() {
+    lblOnOff.SetCaption(std::string(alarms::kAlarmOffCaption));
+    ToggleAlarm();
+}
+
 void frmClock::ToggleAlarm() {
     if (AlarmOn()) {
         SwitchAlarmOff();
@@ -255,13 +259,11 @@ void frmClock::ToggleAlarm() {
 }
 
 void frmClock::PlaceAlarmDot() {
-    const std::optional<alarms::AlarmTime> t = alarms::ReadAlarmTime(Forms::Options().txtAlarmTime.Text());
+    const std::optional<alarms::AlarmTime> t = alarms::ReadAlarmTime(Forms::Options().AlarmTimeText());
     if (!t) return;  // a text being typed: the last accepted time stays
-    AlarmHour = t->AlarmHour;
-    AlarmHour12 = t->AlarmHour12;
-    AlarmMinute = t->AlarmMinute;
+    Alarm = *t;
     if (!faceReady_) return;
-    if (const auto place = clockwin::AlarmDotPlace(face_, AlarmHour12, AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
+    if (const auto place = dial::AlarmDotPlace(face_, Alarm.AlarmHour12, Alarm.AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
         shpCircle3.Move(place->Left, place->Top);
 }
 
@@ -269,7 +271,7 @@ void frmClock::Timer2_Timer() {
     SetWidth(Height());
     PlaceAlarmDot();
     const alarms::AlarmCheck check =
-        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), {AlarmHour, AlarmHour12, AlarmMinute});
+        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), Alarm);
     lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
@@ -281,24 +283,38 @@ void frmClock::Timer2_Timer() {
 }
 
 void frmClock::Timer5_Timer() {
-    Opti& options = Forms::Options();
-    const alarms::ChimeStep step = alarms::CheckChimes(
-        {NowHour12, NowMinute, NowSecond}, {LastSecond, LastMinute, LastHour12},
-        {options.chkS.Value() == 1, options.chkM.Value() == 1, options.chkH.Value() == 1},
-        {AlarmRinging, {AlarmHour, AlarmHour12, AlarmMinute}, alarms::ReadHourMinute(NowText())});
+    const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
+                                                       {AlarmRinging, Alarm, alarms::ReadHourMinute(NowText())});
     // Each sound holds the thread: let the hands show the new second before it plays.
     if (!step.Sounds.empty()) UpdateNow();
     for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
-    LastSecond = step.Memory.LastSecond;
-    LastMinute = step.Memory.LastMinute;
-    LastHour12 = step.Memory.LastHour12;
+    Chimes = step.Memory;
 }
 
 void frmClock::Timer3_Timer() {
     Opti& options = Forms::Options();
     if (!options::StopwatchDisplayStep(options.Stopwatch, platform::clock().TickCount())) return;
-    options.lblTimer.SetCaption(options.Stopwatch.Shown.Label);
+    options.ShowStopwatchTime();
     PlaceStopwatchHands();
+}
+
+void frmClock::ShowStopwatch() {
+    for (kit::LineControl* hand : {&lintsecs, &lintmins, &linthours}) hand->SetVisible(true);
+    Timer3.SetEnabled(true);
+    Timer6.SetEnabled(true);
+    shpCircle4.SetVisible(true);
+    // Hands and ring at once; the tick ring stays as drawn and the light runs over it.
+    UpdateNow();
+}
+
+void frmClock::StopStopwatch() {
+    Timer3.SetEnabled(false);
+    Timer6.SetEnabled(false);
+}
+
+void frmClock::HideStopwatch() {
+    for (kit::LineControl* hand : {&lintsecs, &lintmins, &linthours}) hand->SetVisible(false);
+    shpCircle4.SetVisible(false);
 }
 
 void frmClock::PlaceStopwatchHands() {
@@ -312,7 +328,7 @@ void frmClock::PlaceStopwatchHands() {
 
 void frmClock::Timer6_Timer() {
     if (!faceReady_) return;
-    const clockwin::StopwatchLight light = clockwin::StopwatchLightTicks(Forms::Options().Stopwatch.StopwatchTenths);
+    const dial::StopwatchLight light = dial::StopwatchLightTicks(Forms::Options().Stopwatch.StopwatchTenths);
     ringDrawnOver_ = true;
     const auto tick = [this](int i, kit::Colour c) {
         Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i], c);
@@ -323,15 +339,15 @@ void frmClock::Timer6_Timer() {
 }
 
 void frmClock::PlaceCompanions() {
-    const clockwin::ClockRect clock = Rect();
+    const dial::ClockRect clock = Rect();
     Opti& options = Forms::Options();
     Kalender& calendar = Forms::Calendar();
     // The age calculator is placed once it exists; until it is opened it need not run at all.
     frmErgebnis* age = Forms::AgeCalcLoaded() ? &Forms::AgeCalc() : nullptr;
-    const clockwin::CompanionSizes sizes{Whole(options.Width()), Whole(options.Height()),
+    const dial::CompanionSizes sizes{Whole(options.Width()), Whole(options.Height()),
                                          age ? Whole(age->Width()) : 3480, age ? Whole(age->Height()) : 4365,
                                          Whole(calendar.Height())};
-    const clockwin::CompanionPlaces places = clockwin::PlaceCompanions(
+    const dial::CompanionPlaces places = dial::PlaceCompanions(
         clock, Whole(platform::Screen().heightTwips), sizes,
         {AppModul::OptionsShown, AppModul::AgeCalcShown, AppModul::CalendarShown});
     options.Move(places.Options.Left, places.Options.Top);
@@ -339,17 +355,17 @@ void frmClock::PlaceCompanions() {
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
 }
 
-clockwin::ClockRect frmClock::Rect() const { return {Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())}; }
+dial::ClockRect frmClock::Rect() const { return {Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())}; }
 
 bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
-                               clockwin::WindowPos clockwin::OpenPlaces::*place) {
+                               dial::WindowPos dial::OpenPlaces::*place) {
     if (shown != 0) {
         window.Hide();
         shown = 0;
         item.SetChecked(false);
         return false;
     }
-    const clockwin::WindowPos at = clockwin::CompanionOpenPlaces(Rect(), Whole(Forms::Options().Width())).*place;
+    const dial::WindowPos at = dial::CompanionOpenPlaces(Rect(), Whole(Forms::Options().Width())).*place;
     window.Move(at.Left, at.Top);
     window.Show();
     shown = 1;
@@ -358,23 +374,21 @@ bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem&
 }
 
 void frmClock::Command1_Click() {
-    ToggleCompanion(Forms::Options(), AppModul::OptionsShown, mnuOpt, &clockwin::OpenPlaces::Options);
+    ToggleCompanion(Forms::Options(), AppModul::OptionsShown, mnuOpt, &dial::OpenPlaces::Options);
     chkOnOff.SetFocus();
 }
 
 void frmClock::Command2_Click() {
-    ToggleCompanion(Forms::AgeCalc(), AppModul::AgeCalcShown, mnuAge, &clockwin::OpenPlaces::AgeCalc);
+    ToggleCompanion(Forms::AgeCalc(), AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc);
     chkOnOff.SetFocus();
 }
 
 void frmClock::Command3_Click() {
     Kalender& calendar = Forms::Calendar();
     chkOnOff.SetFocus();
-    if (ToggleCompanion(calendar, AppModul::CalendarShown, mnuKal, &clockwin::OpenPlaces::Calendar))
-        calendar.Text1.SetFocus();
+    if (ToggleCompanion(calendar, AppModul::CalendarShown, mnuKal, &dial::OpenPlaces::Calendar)) calendar.FocusNote();
     // The calendar always opens, and is left, collapsed.
-    calendar.SetHeight(Kalender::kCompactHeight);
-    calendar.RangeFrameShown = false;
+    calendar.Collapse();
 }
 
 void frmClock::mnuSteuer_Click() {
@@ -390,12 +404,18 @@ void frmClock::ApplyControlsFlag() {
     mnuSteuer.SetChecked(shown);
 }
 
+void frmClock::ApplyCompanionFlags() {
+    mnuOpt.SetChecked(AppModul::OptionsShown == 1);
+    mnuAge.SetChecked(AppModul::AgeCalcShown == 1);
+    mnuKal.SetChecked(AppModul::CalendarShown == 1);
+}
+
 void frmClock::OnMouseDown(int button, double, double) {
     if (button == kit::RightButton) {
         mnuPop.Popup();
         return;
     }
-    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), {AlarmHour, AlarmHour12, AlarmMinute}))
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), Alarm))
         SwitchAlarmOff();
 }
 

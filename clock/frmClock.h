@@ -3,8 +3,11 @@
 // its title bar, the weekday under the dial, three small buttons for the companion windows and the
 // alarm box. Its timers drive the hands, the docking of the companions, the alarm, the chimes and
 // the stopwatch display.
+#include "alarm/AlarmLogic.h"
+#include "alarm/Chimes.h"
 #include "clock/Docking.h"
 #include "clock/FaceLayout.h"
+#include "clock/Hands.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Menu.h"
@@ -32,9 +35,18 @@ public:
 
     // The alarm: on when lblOnOff reads "ALARM AUS", otherwise off; then the dot follows the time.
     void ToggleAlarm();
+    // Switches the alarm on at the time the options window's alarm box holds now, whatever state
+    // it was in: every new alarm time arms the alarm.
+    void ArmAlarm();
     // Reads the alarm time from the options window and puts the dot on its minute mark.
     void PlaceAlarmDot();
     bool AlarmOn() const;
+
+    // The stopwatch on the dial: its hands and ring shown and running (START), frozen (STOP),
+    // hidden again (RESET).
+    void ShowStopwatch();
+    void StopStopwatch();
+    void HideStopwatch();
 
     // The clock window's commands.
     void Command1_Click();
@@ -43,8 +55,10 @@ public:
     void mnuSteuer_Click();
     // Shows or hides the five controls as the controls flag says, with the menu tick.
     void ApplyControlsFlag();
+    // Ticks the menu items of the companion windows as the window flags say.
+    void ApplyCompanionFlags();
 
-    const clockwin::FaceLayout& Face() const { return face_; }
+    const dial::FaceLayout& Face() const { return face_; }
 
     // Dial and controls, in painting order: later items lie on top.
     kit::Shape shpCircle1;  // the dial; its border shows the alarm state
@@ -60,7 +74,11 @@ public:
     kit::CheckBox chkOnOff;
     kit::CommandButton Command1, Command2, Command3;
 
-    kit::Timer Timer1, Timer2, Timer3, Timer5, Timer6;
+    kit::Timer Timer1;  // 25 ms: title and date line, docking, hands, tick ring
+    kit::Timer Timer2;  // 1 s: keeps the window square, the alarm check
+    kit::Timer Timer3;  // 10 ms while the stopwatch runs: its label and hands
+    kit::Timer Timer5;  // 50 ms: the chime check
+    kit::Timer Timer6;  // 50 ms while the stopwatch runs: the running light on the first ten ticks
 
     kit::Menu mnuPop;
     kit::MenuItem& mnuAlmi;
@@ -70,29 +88,29 @@ public:
     kit::MenuItem& mnuSteuer;
 
     // What the hands timer last read, for the chimes.
-    int16_t NowHour12 = 0, NowMinute = 0, NowSecond = 0;
+    dial::NowTime Now;
     // The chime memory, filled at load so that start-up sounds no chime.
-    int16_t LastHour12 = 0, LastMinute = 0, LastSecond = 0;
+    alarms::ChimeMemory Chimes;
     // Today's weekday in capitals, filled by the day check; shown under the dial.
     std::string WeekdayText;
-    // The alarm time as last read from the options window's alarm-time box.
-    int16_t AlarmHour = 0, AlarmHour12 = 0, AlarmMinute = 0;
+    // The alarm time as last accepted from the options window's alarm-time box.
+    alarms::AlarmTime Alarm;
     // Set by an alarm check that played the alarm; the chime check keeps quiet then.
     bool AlarmRinging = false;
 
 private:
     void OnMouseDown(int button, double x, double y);
     void SwitchAlarmOff();
-    clockwin::ClockRect Rect() const;
+    dial::ClockRect Rect() const;
     // Hides a shown companion, or shows it at its opening place; the flag and the menu tick follow.
     // True when it was shown.
     bool ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
-                         clockwin::WindowPos clockwin::OpenPlaces::*place);
+                         dial::WindowPos dial::OpenPlaces::*place);
     void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();
 
-    clockwin::FaceLayout face_{};
+    dial::FaceLayout face_{};
     bool faceReady_ = false;
     std::string timeText_, dateText_, caption_;
     bool inToggle_ = false;

@@ -4,7 +4,7 @@
 #include "app/Forms.h"
 #include "clock/Hands.h"
 #include "clock/frmClock.h"
-#include "options/OptionsLogic.h"
+#include "options/MinutesAhead.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -107,11 +107,7 @@ Opti::Opti()
     Check1.SetForeColor(kit::colours::White);
 
     // Every change of the alarm time, typed or written by the program, arms the alarm.
-    txtAlarmTime.Change = [] {
-        frmClock& clock = Forms::Clock();
-        clock.lblOnOff.SetCaption("ALARM AUS");
-        clock.ToggleAlarm();
-    };
+    txtAlarmTime.Change = [] { Forms::Clock().ArmAlarm(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
     HScroll1.Scroll = [this] { HScroll1_Change(); };
     // Ticking the minute or hour box lets the user hear its chime; the seconds box has no preview.
@@ -151,7 +147,7 @@ void Opti::Check1_Click() {
 
 void Opti::HScroll1_Change() {
     const options::MinutesAheadTexts t =
-        options::MinutesAheadOf(HScroll1.Value(), clockwin::TimeText(platform::clock().Now()));
+        options::MinutesAheadOf(HScroll1.Value(), dial::TimeText(platform::clock().Now()));
     Label2.SetCaption(std::string(t.Unit));
     Label1.SetCaption(t.Count);
     txtAlarmTime.SetText(t.AlarmTime);
@@ -161,24 +157,41 @@ void Opti::Tbutton() {
     frmClock& clock = Forms::Clock();
     const options::TbuttonResult r = options::Tbutton(cmdTimer.Caption(), Stopwatch, platform::clock().TickCount());
     switch (r.Command) {
-        case options::StopwatchCommand::Start:
-            for (kit::LineControl* hand : {&clock.lintsecs, &clock.lintmins, &clock.linthours}) hand->SetVisible(true);
-            clock.Timer3.SetEnabled(true);
-            clock.Timer6.SetEnabled(true);
-            clock.shpCircle4.SetVisible(true);
-            // Hands and ring at once; the tick ring stays as drawn and the light runs over it.
-            clock.UpdateNow();
-            break;
-        case options::StopwatchCommand::Stop:
-            clock.Timer3.SetEnabled(false);
-            clock.Timer6.SetEnabled(false);
-            break;
+        case options::StopwatchCommand::Start: clock.ShowStopwatch(); break;
+        case options::StopwatchCommand::Stop: clock.StopStopwatch(); break;
         case options::StopwatchCommand::Reset:
-            lblTimer.SetCaption(Stopwatch.Shown.Label);
-            for (kit::LineControl* hand : {&clock.lintsecs, &clock.lintmins, &clock.linthours}) hand->SetVisible(false);
-            clock.shpCircle4.SetVisible(false);
+            ShowStopwatchTime();
+            clock.HideStopwatch();
             break;
         case options::StopwatchCommand::None: break;
     }
     if (!r.Caption.empty()) cmdTimer.SetCaption(std::string(r.Caption));
 }
+
+void Opti::ShowStopwatchTime() { lblTimer.SetCaption(Stopwatch.Shown.Label); }
+
+std::string Opti::AlarmTimeText() const { return txtAlarmTime.Text(); }
+
+void Opti::SetAlarmTime(const std::string& text) {
+    // An unchanged text fires no Change of the box; the alarm is armed all the same.
+    if (txtAlarmTime.Text() == text) Forms::Clock().ArmAlarm();
+    else txtAlarmTime.SetText(text);
+}
+
+alarms::ChimeBoxes Opti::ChimeSwitches() const {
+    return {chkS.Value() == 1, chkM.Value() == 1, chkH.Value() == 1};
+}
+
+void Opti::RestoreChimeSwitches(std::optional<int16_t> seconds, std::optional<int16_t> minutes,
+                                std::optional<int16_t> hours) {
+    const auto restore = [](kit::CheckBox& box, std::optional<int16_t> v) {
+        if (v == 0 || v == 1) box.SetValue(*v);
+    };
+    restore(chkS, seconds);
+    restore(chkM, minutes);
+    restore(chkH, hours);
+}
+
+bool Opti::AutostartTicked() const { return Check1.Value() == 1; }
+
+void Opti::SetAutostartTicked(bool ticked) { Check1.SetValue(ticked ? 1 : 0); }

@@ -1,7 +1,8 @@
 #pragma once
 // The options window: a small panel beside the clock with the alarm time and "minutes from now",
-// the stopwatch, the three chime switches and the autostart switch. Its controls are its state:
-// the alarm reads txtAlarmTime, the chimes read the three boxes, shutdown stores them.
+// the stopwatch, the three chime switches and the autostart switch. Its controls are its state;
+// the other windows and start-up and shutdown ask for it through the methods below.
+#include "alarm/Chimes.h"
 #include "options/Stopwatch.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -19,6 +20,25 @@ public:
     void HScroll1_Change();
     // One step of the stopwatch: START, STOP, RESET.
     void Tbutton();
+
+    // The alarm time, as typed or set. Setting it arms the alarm, also when the text was there
+    // already: every new alarm time, from the user, the start-up preset or a calendar entry, must
+    // ring.
+    std::string AlarmTimeText() const;
+    void SetAlarmTime(const std::string& text);
+
+    // The three chime boxes.
+    alarms::ChimeBoxes ChimeSwitches() const;
+    // The stored chime flags: 0 unticks a box, 1 ticks it, anything else (or nothing) leaves it.
+    void RestoreChimeSwitches(std::optional<int16_t> seconds, std::optional<int16_t> minutes,
+                              std::optional<int16_t> hours);
+
+    // The autostart box "beim WinStart"; setting it runs its click as the user's would.
+    bool AutostartTicked() const;
+    void SetAutostartTicked(bool ticked);
+
+    // Shows the stopwatch's time as the last display step left it.
+    void ShowStopwatchTime();
 
     kit::Frame Frame3;  // "ALARMZEIT"
     kit::TextBox txtAlarmTime;

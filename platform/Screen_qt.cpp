@@ -1,12 +1,13 @@
 #include "platform/Screen.h"
 
+#include "base/Units.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace platform {
 namespace {
 const ScreenSize* fixedSize = nullptr;
-constexpr double TwipsPerPixel = 15;
 }  // namespace
 
 ScreenSize Screen() {
@@ -14,7 +15,7 @@ ScreenSize Screen() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};
     const QRect g = s->geometry();
-    return {g.width() * TwipsPerPixel, g.height() * TwipsPerPixel};
+    return {g.width() * double(base::TwipsPerPixel), g.height() * double(base::TwipsPerPixel)};
 }
 
 void SetScreen(const ScreenSize* fixed) { fixedSize = fixed; }

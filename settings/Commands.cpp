@@ -22,9 +22,13 @@ Paths ChoosePaths(const PathInputs& in) {
     p.appPath = slash == std::string::npos ? std::string() : in.executable.substr(0, slash);
     AddBackslash(p.appPath);
 
+    // An installed program lives in a bin/ folder beside other programs (/usr/bin, /usr/local/bin,
+    // ~/.local/bin): its settings are each user's own, even where the folder can be written (as
+    // root can write /usr/bin).
+    const bool installed = p.appPath.ends_with("/bin/");
     if (in.kronavelHome) {
         p.homePath = *in.kronavelHome;
-    } else if (platform::files::IsWritableDirectory(p.appPath)) {
+    } else if (!installed && platform::files::IsWritableDirectory(p.appPath)) {
         p.homePath = p.appPath;
     } else {
         // A relative XDG_CONFIG_HOME is invalid and must be ignored.

@@ -30,9 +30,9 @@ struct Paths {
 };
 
 // AppPath is the executable's folder. HomePath is $KRONAVEL_HOME when set; else AppPath when that
-// folder can be written (a copy unpacked into a folder of its own keeps its settings beside it);
-// else $XDG_CONFIG_HOME/kronavel/ (an absolute XDG_CONFIG_HOME only), by default
-// ~/.config/kronavel/.
+// folder can be written and is no bin/ folder (a copy unpacked into a folder of its own keeps its
+// settings beside it; an installed one does not); else $XDG_CONFIG_HOME/kronavel/ (an absolute
+// XDG_CONFIG_HOME only), by default ~/.config/kronavel/.
 Paths ChoosePaths(const PathInputs& in);
 
 // Sets AppPath and HomePath from the running process. Running it again gives the same values.

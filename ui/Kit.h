@@ -4,6 +4,8 @@
 // Units: a form's outer Left, Top, Width and Height are twips (15 to a logical pixel); inside, a
 // container measures in its scale, twips or pixels. Colours are written &H00BBGGRR as the window
 // code has them: Rgb(r, g, b) builds one.
+#include "base/Units.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +16,7 @@ class QFont;
 
 namespace kit {
 
-constexpr int TwipsPerPixel = 15;
+using base::TwipsPerPixel;
 
 using Colour = uint32_t;
 constexpr Colour Rgb(int r, int g, int b) {

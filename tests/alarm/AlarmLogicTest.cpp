@@ -31,7 +31,7 @@ TEST(ReadAlarmTime, HourMinuteAndDotMark) {
         const auto t = ReadAlarmTime(c.text);
         ASSERT_TRUE(t.has_value()) << c.text;
         EXPECT_EQ(*t, c.time) << c.text;
-        EXPECT_EQ(clockwin::AlarmDotMark(t->AlarmHour12, t->AlarmMinute), c.mark) << c.text;
+        EXPECT_EQ(dial::AlarmDotMark(t->AlarmHour12, t->AlarmMinute), c.mark) << c.text;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(CheckAlarm, RingsOnceEverySecondOfItsMinuteOnly) {
     for (int i = 0; i < 180; ++i) {  // 07:29:00 to 07:31:59, one check a second
         t.second = i % 60;
         t.minute = 29 + i / 60;
-        const std::string text = clockwin::TimeText(t);
+        const std::string text = dial::TimeText(t);
         if (CheckAlarm(true, ReadHourMinute(text), alarm).Ring) {
             ++rings;
             if (first.empty()) first = text;
@@ -130,7 +130,7 @@ TEST(MinutesAhead, MatchesMinutesOfTheDayForEveryStart) {
         platform::LocalTime t;
         t.hour = start / 60;
         t.minute = start % 60;
-        const std::string text = clockwin::TimeText(t);
+        const std::string text = dial::TimeText(t);
         for (int32_t n : {1, 59, 60, 61, 479, 480}) {
             const int target = (start + n) % (24 * 60);
             char expected[8];

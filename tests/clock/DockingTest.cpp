@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace clockwin;
+using namespace dial;
 
 // Screen 11520 twips high; clock 3690 square; options 1650 × 4000, age calculator 4500 × 4400,
 // collapsed calendar 3765 high.

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace clockwin;
+using namespace dial;
 
 FaceLayout Layout(double clientWidth, double clientHeight, int16_t alarmHour12 = 0,
                   int16_t alarmMinute = 0) {

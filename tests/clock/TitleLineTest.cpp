@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace clockwin;
+using namespace dial;
 
 TEST(TitleLine, FormByWindowHeight) {
     struct Case {

@@ -10,6 +10,7 @@
 //                        [options WIDTH HEIGHT] [agecalc WIDTH HEIGHT] [calendar HEIGHT]
 //     prints "name left top" for each companion window named (the shown ones), where the docking
 //     rules put it beside the clock's outer frame. All values in pixels.
+#include "base/Units.h"
 #include "clock/Docking.h"
 #include "clock/FaceLayout.h"
 #include "clock/Hands.h"
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 struct Colour {
     int r, g, b;
@@ -111,9 +110,9 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 }
 
 // Everything that differs between the shot and the face at one time; empty when the shot fits.
-std::vector<std::string> FaceDifferences(const Client& shot, const clockwin::FaceLayout& face,
-                                         const clockwin::FaceControlSizes& sizes,
-                                         const clockwin::HandMarks& marks) {
+std::vector<std::string> FaceDifferences(const Client& shot, const dial::FaceLayout& face,
+                                         const dial::FaceControlSizes& sizes,
+                                         const dial::HandMarks& marks) {
     std::vector<std::string> out;
     const double cx = face.CenterX, cy = face.CenterY;
 
@@ -199,7 +198,7 @@ std::vector<std::string> FaceDifferences(const Client& shot, const clockwin::Fac
     // close to, and never above, the text colour, and most of its grey lies inside the box rather
     // than around it.
     for (int n = 1; n <= 12; ++n) {
-        const clockwin::Place p = face.Numerals[n - 1];
+        const dial::Place p = face.Numerals[n - 1];
         const int left = static_cast<int>(std::lround(p.Left)), top = static_cast<int>(std::lround(p.Top));
         const int width = n < 10 ? 9 : 17, height = 17, around = 6;
         Colour brightest = kBlack;
@@ -237,10 +236,10 @@ int CheckFace(int argc, char** argv) {
         std::fprintf(stderr, "the client area must be four whole numbers\n");
         return 2;
     }
-    clockwin::FaceInput in;
+    dial::FaceInput in;
     in.ClientWidth = *width;
     in.ClientHeight = *height;
-    const std::optional<clockwin::FaceLayout> face = clockwin::LayoutFace(in);
+    const std::optional<dial::FaceLayout> face = dial::LayoutFace(in);
     if (!face) {
         std::fprintf(stderr, "no face for a client area of %d x %d\n", *width, *height);
         return 2;
@@ -250,8 +249,8 @@ int CheckFace(int argc, char** argv) {
     bool fits = false;
     for (int i = 7; i < argc && !fits; ++i) {
         const std::string_view time = argv[i];
-        const std::optional<clockwin::HandMarks> marks =
-            IsTimeText(time) ? clockwin::MarksOf(clockwin::ReadNowTime(time)) : std::nullopt;
+        const std::optional<dial::HandMarks> marks =
+            IsTimeText(time) ? dial::MarksOf(dial::ReadNowTime(time)) : std::nullopt;
         if (!marks) {
             std::fprintf(stderr, "not a time of day: %s\n", argv[i]);
             return 2;
@@ -271,7 +270,7 @@ int CheckFace(int argc, char** argv) {
 int PrintPlaces(int argc, char** argv) {
     std::vector<int32_t> n;
     for (int i = 2; i < 7 && i < argc; ++i)
-        if (const auto v = WholeArg(argv[i])) n.push_back(*v * kTwipsPerPixel);
+        if (const auto v = WholeArg(argv[i])) n.push_back(*v * base::TwipsPerPixel);
     if (n.size() != 5) {
         std::fprintf(stderr,
                      "usage: %s places SCREEN_HEIGHT LEFT TOP WIDTH HEIGHT [options W H] [agecalc W H] "
@@ -279,15 +278,15 @@ int PrintPlaces(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    const clockwin::ClockRect clock{n[1], n[2], n[3], n[4]};
-    clockwin::CompanionSizes sizes{};
-    clockwin::WindowFlags shown;
+    const dial::ClockRect clock{n[1], n[2], n[3], n[4]};
+    dial::CompanionSizes sizes{};
+    dial::WindowFlags shown;
     for (int i = 7; i < argc;) {
         const std::string_view name = argv[i];
         const int count = name == "calendar" ? 1 : 2;
         std::vector<int32_t> size;
         for (int k = 1; k <= count && i + k < argc; ++k)
-            if (const auto v = WholeArg(argv[i + k])) size.push_back(*v * kTwipsPerPixel);
+            if (const auto v = WholeArg(argv[i + k])) size.push_back(*v * base::TwipsPerPixel);
         if (static_cast<int>(size.size()) != count || (name != "options" && name != "agecalc" && name != "calendar")) {
             std::fprintf(stderr, "a companion is options W H, agecalc W H or calendar H, not %s\n", argv[i]);
             return 2;
@@ -302,9 +301,9 @@ int PrintPlaces(int argc, char** argv) {
         i += 1 + count;
     }
     // The places of hidden windows do not matter, and their sizes do not move the shown ones.
-    const clockwin::CompanionPlaces p = clockwin::PlaceCompanions(clock, n[0], sizes, shown);
-    const auto print = [](const char* name, clockwin::WindowPos at) {
-        std::printf("%s %d %d\n", name, at.Left / kTwipsPerPixel, at.Top / kTwipsPerPixel);
+    const dial::CompanionPlaces p = dial::PlaceCompanions(clock, n[0], sizes, shown);
+    const auto print = [](const char* name, dial::WindowPos at) {
+        std::printf("%s %d %d\n", name, at.Left / base::TwipsPerPixel, at.Top / base::TwipsPerPixel);
     };
     if (shown.OptionsShown) print("options", p.Options);
     if (shown.AgeCalcShown) print("agecalc", p.AgeCalc);

@@ -223,6 +223,9 @@ TEST(Paths, ChooseWhereTheSettingsLive) {
     TempDir dir;  // the writable folder of a copy unpacked by the user
     const std::string unpacked = dir / "kronavel";
     const std::string installed = "/nonexistent-kronavel/bin/kronavel";
+    // An installed program whose bin/ folder this user can write, as root can /usr/bin.
+    std::filesystem::create_directory(dir / "bin");
+    const std::string installedWritable = dir / "bin/kronavel";
     struct Case {
         const char* what;
         Commands::PathInputs in;
@@ -237,6 +240,7 @@ TEST(Paths, ChooseWhereTheSettingsLive) {
         {"relative config folder ignored", {installed, {}, "xdg", "/home/u"}, "/nonexistent-kronavel/bin/",
          "/home/u/.config/kronavel/"},
         {"default config folder", {installed, {}, {}, "/home/u"}, "/nonexistent-kronavel/bin/", "/home/u/.config/kronavel/"},
+        {"installed in a writable bin folder", {installedWritable, {}, "/xdg", "/home/u"}, dir / "bin/", "/xdg/kronavel/"},
     };
     for (const auto& c : cases) {
         const Commands::Paths p = Commands::ChoosePaths(c.in);

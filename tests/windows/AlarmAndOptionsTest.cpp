@@ -126,6 +126,16 @@ TEST_F(AlarmAndOptions, TickingTheBoxByHandAndUntickingLeavesTheAlarmOff) {
     EXPECT_EQ(Clock().chkOnOff.Value(), 1);
 }
 
+TEST_F(AlarmAndOptions, AnAlarmTimeSetByTheProgramArmsTheAlarmEvenWhenItIsTheSame) {
+    const std::string preset = Options().AlarmTimeText();
+    ASSERT_EQ(Clock().lblOnOff.Caption(), "ALARM AUS");
+    Options().SetAlarmTime(preset);  // the box already holds it: no Change of its own
+    EXPECT_EQ(Clock().lblOnOff.Caption(), "ALARM AN");
+    EXPECT_TRUE(Clock().shpCircle3.Visible());
+    Options().SetAlarmTime(preset);
+    EXPECT_EQ(Clock().lblOnOff.Caption(), "ALARM AN") << "arming twice leaves the alarm on";
+}
+
 TEST_F(AlarmAndOptions, TheScrollBarSetsTheAlarmMinutesAhead) {
     const struct {
         LocalTime at;

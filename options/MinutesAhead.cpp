@@ -1,4 +1,4 @@
-#include "options/OptionsLogic.h"
+#include "options/MinutesAhead.h"
 
 #include "alarm/AlarmLogic.h"
 

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "app/SettingsLayout.h"
 #include "settings/Commands.h"
 #include "tests/TempDir.h"
 
