@@ -20,8 +20,8 @@ Wave CycleWave(int64_t span, int period) {
     return {start + kDayWidth, kZeroLineY, start + kDayWidth * period};
 }
 
-constexpr AppModul::Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
-constexpr AppModul::Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 255};
+constexpr base::Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr base::Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 255};
 
 std::string TwoDigits(int64_t n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 
@@ -59,11 +59,11 @@ int32_t CycleStartX(int64_t span, int period) {
 
 std::vector<Curve> GroupCurves(Group group, int64_t span) {
     std::vector<Curve> curves;
-    const auto single = [&](int period, AppModul::Rgb colour, bool reverse) {
+    const auto single = [&](int period, base::Rgb colour, bool reverse) {
         const Wave w = CycleWave(span, period);
         curves.push_back({reverse ? MakeReverseCurve(w.X, w.Y, w.D) : MakeCurve(w.X, w.Y, w.D), colour});
     };
-    const auto mean = [&](int first, int second, AppModul::Rgb colour) {
+    const auto mean = [&](int first, int second, base::Rgb colour) {
         const Wave a = CycleWave(span, first), b = CycleWave(span, second);
         curves.push_back({MakeSecCurve(a.X, a.Y, a.D, b.X, b.Y, b.D), colour});
     };
@@ -81,7 +81,7 @@ std::vector<Curve> GroupCurves(Group group, int64_t span) {
             mean(33, 23, kCyan);
             break;
         case Group::Astrological: {
-            const std::pair<int, AppModul::Rgb> cycles[] = {
+            const std::pair<int, base::Rgb> cycles[] = {
                 {38, {255, 200, 100}}, {43, {100, 200, 255}}, {48, {200, 255, 100}}, {53, {255, 255, 255}}};
             for (const auto& [period, colour] : cycles) {
                 single(period, colour, false);

@@ -3,7 +3,7 @@
 // the chart date's column at 3840, the zero line at y = 2280 and +-100 % at 2160 twips from it.
 // Each cycle starts at the birth date; its waves are computed with 3.14 for pi, as the chart has
 // always drawn them. Plain arithmetic: drawing the points is the window's job.
-#include "app/Gradients.h"
+#include "base/Units.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +44,7 @@ enum class Group { Primary = 1, Secondary = 2, Astrological = 3 };
 
 struct Curve {
     Polyline points;
-    AppModul::Rgb colour;
+    base::Rgb colour;
 };
 
 // The curves of a group in drawing order: later ones lie over earlier ones.

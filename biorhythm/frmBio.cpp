@@ -362,7 +362,5 @@ void frmBio::Command1_Click() {
     if (Forms::AgeCalcLoaded()) Forms::AgeCalc().BioClosed();
     Commands::WriteIni("Bio", "Top", Whole(Top()), Commands::IniFile);
     Commands::WriteIni("Bio", "Left", Whole(Left()), Commands::IniFile);
-    Hide();
-    // Unloaded once the click that closes it has returned.
-    QTimer::singleShot(0, [] { Forms::UnloadBio(); });
+    Forms::UnloadBio();
 }

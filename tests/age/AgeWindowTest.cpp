@@ -185,6 +185,24 @@ TEST_F(AgeWindow, NamesTheFileCannotHoldStayApart) {
     }
 }
 
+TEST_F(AgeWindow, StoredPeopleComeBackAfterARestart) {
+    Birth("07", "10", "1967");
+    StoreAs("Anna");
+    Birth("2", "2", "1992");
+    StoreAs(" Anna]");
+    AppModul::Shutdown();
+    AppModul::ResetForTests();
+    Start({2026, 6, 15, 10, 0, 0, 0});
+    ASSERT_TRUE(Forms::AgeCalcLoaded());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Anna", " Anna]"}));
+    EXPECT_EQ(Age().UserCount, 2);
+    EXPECT_EQ(Age().Combo1.Text(), " Anna]");
+    EXPECT_EQ(Age().Text1.Text(), "2");
+    EXPECT_EQ(Age().Text3.Text(), "1992");
+    Age().Combo1.PerformPick(0);
+    EXPECT_EQ(Age().Text3.Text(), "1967");
+}
+
 TEST_F(AgeWindow, TheBiorhythmWantsAPersonFirst) {
     kit::MessageRequest shown;
     kit::SetMessagePresenter([&](const kit::MessageRequest& r) {

@@ -224,8 +224,8 @@ TEST_F(BioWindow, ClosingStoresThePlaceAndTheNextOpeningComesBackThere) {
     Open();
     Bio().Move(3000, 1500);
     Click(Bio().Command1.Widget());
+    EXPECT_FALSE(Forms::BioLoaded()) << "out at once: the next opening loads a new window";
     Settle();
-    EXPECT_FALSE(Forms::BioLoaded());
     EXPECT_FALSE(Forms::AgeCalc().BioOpen);
     EXPECT_EQ(Ini(), "[Bio]\r\nTop=1500\r\nLeft=3000\r\n");
     Open();

@@ -69,7 +69,7 @@ TEST(Curves, ChartDate23DaysOnAndOneDayBefore) {
 }
 
 TEST(Curves, GroupsInTheirColoursAndOrder) {
-    using C = AppModul::Rgb;
+    using C = base::Rgb;
     const std::map<Group, std::vector<C>> expected = {
         {Group::Primary, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
         {Group::Secondary, {{255, 255, 0}, {255, 0, 255}, {0, 255, 255}}},
