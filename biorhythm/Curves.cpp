@@ -23,7 +23,10 @@ Wave CycleWave(int64_t span, int period) {
 constexpr base::Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 constexpr base::Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 255};
 
-std::string TwoDigits(int64_t n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+void AppendTwoDigits(std::string& text, int64_t n) {
+    text += static_cast<char>('0' + n / 10);
+    text += static_cast<char>('0' + n % 10);
+}
 
 }  // namespace
 
@@ -100,9 +103,19 @@ std::string MomentText(int64_t chartDayNumber, double x) {
     const int64_t ofDay = seconds - days * 86400;
     const int64_t day = chartDayNumber + days;
     const KalenderModul::CivilDate d = KalenderModul::DateOfDayNumber(day);
-    std::string text = TwoDigits(d.day) + "." + TwoDigits(d.month) + "." + std::to_string(d.year);
-    if (ofDay != 0)
-        text += " " + TwoDigits(ofDay / 3600) + ":" + TwoDigits(ofDay / 60 % 60) + ":" + TwoDigits(ofDay % 60);
+    std::string text;
+    AppendTwoDigits(text, d.day);
+    text += '.';
+    AppendTwoDigits(text, d.month);
+    text += '.';
+    text += std::to_string(d.year);
+    if (ofDay == 0) return text;
+    text += ' ';
+    AppendTwoDigits(text, ofDay / 3600);
+    text += ':';
+    AppendTwoDigits(text, ofDay / 60 % 60);
+    text += ':';
+    AppendTwoDigits(text, ofDay % 60);
     return text;
 }
 
