@@ -136,6 +136,7 @@ frmErgebnis::frmErgebnis()
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
+    for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
     // Closed by the window manager: as if the clock's button were pressed.
     QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
@@ -147,9 +148,17 @@ void frmErgebnis::Load() {
 }
 
 void frmErgebnis::Timer1_Timer() {
+    // Ninety-nine ticks in a hundred find the same fields and the same second: their figures would
+    // be the ones shown.
+    const platform::LocalTime now = platform::clock().Now();
+    if (!fieldsChanged_ && now.second == shownAt_.second && now.minute == shownAt_.minute && now.hour == shownAt_.hour &&
+        now.day == shownAt_.day && now.month == shownAt_.month && now.year == shownAt_.year)
+        return;
+    fieldsChanged_ = false;
+    shownAt_ = now;
     const std::string day = Text1.Text(), month = Text2.Text(), year = Text3.Text(), hour = Text4.Text(),
                       minute = Text5.Text();
-    const std::optional<age::AgeFigures> f = age::ComputeAge({day, month, year, hour, minute}, platform::clock().Now());
+    const std::optional<age::AgeFigures> f = age::ComputeAge({day, month, year, hour, minute}, now);
     // Fields that give no birth moment leave the figures of the last valid tick.
     if (!f) return;
     if (f->zodiac) ZodiacSign = *f->zodiac;

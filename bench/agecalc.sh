@@ -22,21 +22,24 @@ printf '%s\r\n' "[Position]" "Top=3000" "Left=6000" "Height=4455" "Options=1" "A
   "[AgeCalc]" "Users=1" "User1=Anna" "LastUser=Anna" \
   "[Anna]" "Day=07" "Month=10" "Year=1967" "Hour=00" "Min=00" >"$dir/Kronavel.ini"
 show "$dir" ./kronavel
-pid=$shown_pid clock_window=$shown_window
-# The companions: the calculator is 232 pixels wide (3480 twips), the options window 110.
+pid=$shown_pid
+# The windows by their width: the calculator 232 pixels (3480 twips), the options window 110, the
+# clock the third (the companions may be mapped before it).
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
-age_window="" options_window=""
+age_window="" options_window="" clock_window=""
 for _ in $(seq 200); do
   for w in $(xdotool search --onlyvisible --pid "$pid"); do
     case "$(width_of "$w")" in
       232) age_window=$w ;;
       110) options_window=$w ;;
+      *) clock_window=$w ;;
     esac
   done
-  [ -n "$age_window" ] && [ -n "$options_window" ] && break
+  [ -n "$age_window" ] && [ -n "$options_window" ] && [ -n "$clock_window" ] && break
   sleep 0.05
 done
-[ -n "$age_window" ] && [ -n "$options_window" ] || { echo "FAIL: the companions did not open" >&2; exit 2; }
+[ -n "$age_window" ] && [ -n "$options_window" ] && [ -n "$clock_window" ] ||
+  { echo "FAIL: the clock and its companions did not open" >&2; exit 2; }
 wmctrl -i -c "$age_window"
 wmctrl -i -c "$options_window"
 for _ in $(seq 200); do
