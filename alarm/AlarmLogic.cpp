@@ -48,6 +48,18 @@ std::optional<AlarmTime> ReadAlarmTime(std::string_view alarmTimeText) {
     return t;
 }
 
+AlarmTime AlarmOnDay(const AlarmTime& alarm, const std::function<bool(int hour, int minute)>& shows) {
+    const int h = alarm.AlarmHour, m = alarm.AlarmMinute;
+    // A time the clock never shows on any day stays as it is: it never rings, as before.
+    if (h < 0 || h > 23 || m < 0 || m > 59 || shows(h, m)) return alarm;
+    for (int later = h * 60 + m + 1; later < 24 * 60; ++later) {
+        if (!shows(later / 60, later % 60)) continue;
+        const auto hour = static_cast<int16_t>(later / 60);
+        return {hour, static_cast<int16_t>(hour > 11 ? hour - 12 : hour), static_cast<int16_t>(later % 60)};
+    }
+    return alarm;
+}
+
 HourMinute ReadHourMinute(std::string_view timeText) {
     return {ReadNumber(TwoCharacters(timeText, 0)), ReadNumber(TwoCharacters(timeText, 3))};
 }

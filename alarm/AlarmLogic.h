@@ -3,6 +3,7 @@
 // alarm check, the mouse press that switches a ringing or passed alarm off, and the arithmetic that
 // sets the alarm some minutes ahead of a time of day. The clock window applies the results.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ struct AlarmTime {
 // length, as while the user is typing, gives nothing, and the caller keeps its last values. The
 // dot's minute mark for the result is dial::AlarmDotMark(AlarmHour12, AlarmMinute).
 std::optional<AlarmTime> ReadAlarmTime(std::string_view alarmTimeText);
+
+// The alarm as it rings on one day. On the day the clocks go forward, a time inside the skipped
+// hour never shows on the clock: such an alarm rings in the first minute after the gap instead
+// (02:30 in Central Europe rings at 03:00), so that nobody sleeps through it. Every other alarm,
+// the repeated hour of the day the clocks go back included, rings as the clock shows its time.
+// `shows(hour, minute)` tells whether that day's clock shows a time of day.
+AlarmTime AlarmOnDay(const AlarmTime& alarm, const std::function<bool(int hour, int minute)>& shows);
 
 // Hour (0..23) and minute of a time text HH:MM:SS, from its characters 1-2 and 4-5.
 struct HourMinute {

@@ -8,6 +8,10 @@
 //     prints "<repaints> <shortest pause in ms>" for the window and its subwindows over SECONDS:
 //     every drawing into them that the server reports, drawing less than 10 ms apart counted as one
 //     repaint; "-" for the pause when there were fewer than two.
+//   kv_bench_xprobe title WINDOW SECONDS
+//     prints "<changes> <median> <p90> <p99> <max>" over SECONDS: for every change of the window's
+//     title (_NET_WM_NAME) that shows a new second, how many milliseconds after the wall-clock
+//     second the server reported it, read from the system clock when the event arrives.
 //
 // The probe learns of each step from the server's own events instead of polling, so the figures
 // carry no polling interval.
@@ -36,6 +40,13 @@
 extern char** environ;
 
 namespace {
+
+// Milliseconds into the present wall-clock second, with the fraction.
+double MsIntoSecond() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 double NowMs() {
     timespec ts{};
@@ -85,6 +96,14 @@ public:
     bool Viewable(xcb_window_t w) {
         auto reply = Own(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    std::string Utf8(xcb_window_t w, xcb_atom_t property) {
+        auto reply = Own(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                                nullptr));
+        if (!reply) return {};
+        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                           static_cast<size_t>(xcb_get_property_value_length(reply.get())));
     }
 
     std::optional<uint32_t> Cardinal(xcb_window_t w, xcb_atom_t property) {
@@ -241,9 +260,45 @@ int Paints(xcb_window_t window, double seconds) {
     return 0;
 }
 
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+int Title(xcb_window_t window, double seconds) {
+    Display x;
+    const xcb_atom_t name = x.Atom("_NET_WM_NAME");
+    x.Listen(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    x.Sync();
+    std::vector<double> offsets;
+    std::string lastSecond;
+    const double deadline = NowMs() + seconds * 1000;
+    for (double now = NowMs(); now < deadline; now = NowMs()) {
+        x.Wait(static_cast<int>(deadline - now) + 1);
+        while (xcb_generic_event_t* raw = xcb_poll_for_event(x.c())) {
+            const auto event = Own(raw);
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+            const double at = MsIntoSecond();
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->atom != name) continue;
+            // The title starts with HH:MM:SS; only a new second counts.
+            const std::string second = x.Utf8(window, name).substr(0, 8);
+            if (second == lastSecond) continue;
+            if (!lastSecond.empty()) offsets.push_back(at);
+            lastSecond = second;
+        }
+    }
+    if (offsets.empty()) Die("the title never changed");
+    std::printf("%zu %.2f %.2f %.2f %.2f\n", offsets.size(), Percentile(offsets, 0.5), Percentile(offsets, 0.9),
+                Percentile(offsets, 0.99), Percentile(offsets, 1.0));
+    return 0;
+}
+
 [[noreturn]] void Usage() {
     std::fprintf(stderr, "usage: kv_bench_xprobe map PROGRAM [ARGS...]\n"
-                         "       kv_bench_xprobe paints WINDOW SECONDS\n");
+                         "       kv_bench_xprobe paints WINDOW SECONDS\n"
+                         "       kv_bench_xprobe title WINDOW SECONDS\n");
     std::exit(2);
 }
 
@@ -251,12 +306,13 @@ int Paints(xcb_window_t window, double seconds) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "map") == 0) return Map(argv + 2);
-    if (argc == 4 && std::strcmp(argv[1], "paints") == 0) {
+    if (argc == 4 && (std::strcmp(argv[1], "paints") == 0 || std::strcmp(argv[1], "title") == 0)) {
         char* end = nullptr;
         const unsigned long window = std::strtoul(argv[2], &end, 0);
         if (*end != '\0' || window == 0) Usage();
         const double seconds = std::strtod(argv[3], &end);
         if (*end != '\0' || seconds <= 0) Usage();
+        if (argv[1][0] == 't') return Title(static_cast<xcb_window_t>(window), seconds);
         return Paints(static_cast<xcb_window_t>(window), seconds);
     }
     Usage();

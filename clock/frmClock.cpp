@@ -126,6 +126,12 @@ frmClock::frmClock()
     mnuKal.Click = [this] { Command3_Click(); };
     mnuSteuer.Click = [this] { mnuSteuer_Click(); };
     MouseDown = [this](int button, int, double x, double y) { OnMouseDown(button, x, y); };
+    // The second on the dial, its chime and the alarm follow the wall-clock second within a few
+    // milliseconds: the hands tick just after each 25 ms step of the second, the chime check after
+    // the hands, the alarm check after both.
+    Timer1.AlignToWallClock();
+    Timer5.AlignToWallClock();
+    Timer2.AlignToWallClock();
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
@@ -239,6 +245,20 @@ void frmClock::SwitchAlarmOff() {
     shpCircle1.SetBorderColor(ToColour(alarms::kBorderBlue));
 }
 
+const alarms::AlarmTime& frmClock::AlarmToday() {
+    const platform::LocalTime now = platform::clock().Now();
+    const std::array<int, 3> day{now.year, now.month, now.day};
+    // Worked out once per day and alarm time, not twenty times a second.
+    if (day != alarmDay_ || Alarm != alarmTodayFor_) {
+        alarmDay_ = day;
+        alarmTodayFor_ = Alarm;
+        alarmToday_ = alarms::AlarmOnDay(Alarm, [&](int hour, int minute) {
+            return platform::LocalTimeExists(now.year, now.month, now.day, hour, minute);
+        });
+    }
+    return alarmToday_;
+}
+
 void frmClock::ArmAlarm() {
     lblOnOff.SetCaption(std::string(alarms::kAlarmOffCaption));
     ToggleAlarm();
@@ -271,7 +291,7 @@ void frmClock::Timer2_Timer() {
     SetWidth(Height());
     PlaceAlarmDot();
     const alarms::AlarmCheck check =
-        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), Alarm);
+        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), AlarmToday());
     lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
@@ -284,7 +304,7 @@ void frmClock::Timer2_Timer() {
 
 void frmClock::Timer5_Timer() {
     const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
-                                                       {AlarmRinging, Alarm, alarms::ReadHourMinute(NowText())});
+                                                       {AlarmRinging, AlarmToday(), alarms::ReadHourMinute(NowText())});
     // Each sound holds the thread: let the hands show the new second before it plays.
     if (!step.Sounds.empty()) UpdateNow();
     for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
@@ -415,7 +435,7 @@ void frmClock::OnMouseDown(int button, double, double) {
         mnuPop.Popup();
         return;
     }
-    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), Alarm))
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), AlarmToday()))
         SwitchAlarmOff();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Shapes.h"
 #include "ui/Timer.h"
 
+#include <array>
 #include <string>
 
 class frmClock final : public kit::Form {
@@ -100,6 +101,9 @@ public:
 
 private:
     void OnMouseDown(int button, double x, double y);
+    // The alarm as it rings today: on the day the clocks go forward, a time in the skipped hour
+    // rings at the first minute after it.
+    const alarms::AlarmTime& AlarmToday();
     void SwitchAlarmOff();
     dial::ClockRect Rect() const;
     // Hides a shown companion, or shows it at its opening place; the flag and the menu tick follow.
@@ -114,6 +118,8 @@ private:
     bool faceReady_ = false;
     std::string timeText_, dateText_, caption_;
     bool inToggle_ = false;
+    std::array<int, 3> alarmDay_{};
+    alarms::AlarmTime alarmTodayFor_, alarmToday_;
     // The wipe count under which the tick ring was last drawn, and whether the stopwatch light
     // has drawn over it since.
     long ringWipeCount_ = -1;

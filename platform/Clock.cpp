@@ -23,6 +23,12 @@ public:
         return t;
     }
 
+    int64_t WallClockMs() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }
+
     int32_t TickCount() const override {
         timespec ts{};
         clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -42,7 +48,37 @@ int MonthLength(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : lengths[m - 1];
 }
 
+// Days from 1 March of year 0 in the proleptic Gregorian calendar: a count that stays the same
+// distance apart as the days do.
+int64_t DayNumber(int y, int m, int d) {
+    if (m <= 2) { --y; m += 12; }
+    return 365LL * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d - 1;
+}
+
 }  // namespace
+
+int64_t Clock::WallClockMs() const {
+    const LocalTime t = Now();
+    const int64_t seconds = DayNumber(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+    return seconds * 1000 + t.millisecond;
+}
+
+bool LocalTimeExists(int year, int month, int day, int hour, int minute) {
+    tm wanted{};
+    wanted.tm_year = year - 1900;
+    wanted.tm_mon = month - 1;
+    wanted.tm_mday = day;
+    wanted.tm_hour = hour;
+    wanted.tm_min = minute;
+    wanted.tm_isdst = -1;
+    tm probe = wanted;
+    const time_t t = mktime(&probe);
+    tm shown{};
+    if (t == static_cast<time_t>(-1) || !localtime_r(&t, &shown)) return true;  // no rules to tell: assume it does
+    // A time inside a gap comes back moved by the gap's length.
+    return shown.tm_year == wanted.tm_year && shown.tm_mon == wanted.tm_mon && shown.tm_mday == wanted.tm_mday &&
+           shown.tm_hour == wanted.tm_hour && shown.tm_min == wanted.tm_min;
+}
 
 const Clock& clock() { return *current; }
 

@@ -21,9 +21,18 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
+    // The wall clock as one count of milliseconds, whose remainder by 1000 is Now().millisecond:
+    // timers that keep step with the second ask for it at every tick, without working out a date.
+    // Its origin is the clock's own (the system clock's is 1970); only differences and remainders
+    // count.
+    virtual int64_t WallClockMs() const;
     // Milliseconds since an arbitrary start, as a signed 32-bit value that wraps.
     virtual int32_t TickCount() const = 0;
 };
+
+// Whether the local clock shows this time of day on this date: false inside the hour that is
+// skipped when the clocks go forward (by the system's time zone rules, $TZ included).
+bool LocalTimeExists(int year, int month, int day, int hour, int minute);
 
 // The clock in use: the system clock unless a test has put another in place.
 const Clock& clock();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev fonts-dejavu-core fonts-liberation2)
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
-test=(libgtest-dev faketime desktop-file-utils appstream)
+test=(libgtest-dev faketime desktop-file-utils appstream tzdata)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in

@@ -1,11 +1,112 @@
 #include "ui/Timer.h"
 
+#include "platform/Clock.h"
+#include "ui/TimerPhase.h"
+
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
 
 namespace kit {
 namespace {
 bool manualMode = false;
+// The ticker wakes this long after each step of the wall clock: late enough that the second has
+// turned, early enough that nobody sees the wait.
+constexpr int kPhaseMs = 1;
+// How far a wake-up may lie behind its place in the second before the ticker steps back into line.
+constexpr int kSlackMs = 2;
+
+int MsOfSecond(int64_t wallMs) {
+    const int ms = static_cast<int>(wallMs % 1000);
+    return ms < 0 ? ms + 1000 : ms;
+}
 }  // namespace
+
+// One precise timer for every timer that keeps step with the wall clock: one wake-up per step
+// instead of one per timer, and a fixed order among the timers that share a boundary.
+class WallTicker {
+public:
+    static WallTicker& Get() {
+        // Never destroyed by the exit handlers, like the windows whose timers it runs.
+        static WallTicker& ticker = *new WallTicker;
+        return ticker;
+    }
+
+    void Join(Timer* t) {
+        if (std::find(members_.begin(), members_.end(), t) == members_.end()) members_.push_back(t);
+        Update();
+    }
+    void Leave(Timer* t) {
+        std::erase(members_, t);
+        Update();
+    }
+
+    // Runs while any member is enabled; the step is the largest that every member's interval is a
+    // multiple of.
+    void Update() {
+        int step = 0;
+        for (const Timer* t : members_)
+            if (t->enabled_ && t->interval_ > 0) step = std::gcd(step, t->interval_);
+        if (step == 0 || manualMode) {
+            if (timer_) timer_->stop();
+            step_ = 0;
+            return;
+        }
+        if (!timer_) {
+            timer_ = std::make_unique<QTimer>();
+            timer_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { OnTick(); });
+        }
+        if (step != step_ || !timer_->isActive()) {
+            step_ = step;
+            StartAligned();
+        }
+    }
+
+private:
+    void StartAligned() {
+        aligning_ = true;
+        timer_->setSingleShot(true);
+        timer_->start(NextAlignedDelay(MsOfSecond(platform::clock().WallClockMs()), step_, kPhaseMs));
+    }
+
+    void OnTick() {
+        if (aligning_) {
+            // In step now: from here a precise repeating timer keeps the phase by itself.
+            aligning_ = false;
+            timer_->setSingleShot(false);
+            timer_->start(step_);
+        }
+        // Which timers are due is decided before any of them runs, so that a tick that holds the
+        // thread does not hide the boundary from the timers after it. No allocation: this runs
+        // forty times a second all day, and a tick may run a nested event loop (a message box).
+        const int64_t now = platform::clock().WallClockMs() - kPhaseMs;
+        std::array<Timer*, 16> due{};
+        size_t count = 0;
+        for (Timer* t : members_) {
+            if (!t->enabled_ || t->interval_ <= 0 || count == due.size()) continue;
+            if (TakeBoundary(now, t->interval_, t->lastBoundary_)) due[count++] = t;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            // A tick may have ended or disabled a later timer.
+            if (std::find(members_.begin(), members_.end(), due[i]) == members_.end() || !due[i]->enabled_) continue;
+            due[i]->Fire();
+        }
+        // A tick that held the thread (a sound plays for a fifth of a second and more) leaves the
+        // next wake-ups out of step with the second: bring them back.
+        if (timer_->isActive() && !aligning_ &&
+            OutOfStep(MsOfSecond(platform::clock().WallClockMs()), step_, kPhaseMs, kSlackMs))
+            StartAligned();
+    }
+
+    std::vector<Timer*> members_;
+    std::unique_ptr<QTimer> timer_;
+    int step_ = 0;
+    bool aligning_ = false;
+};
 
 void Timer::SetManual(bool manual) { manualMode = manual; }
 
@@ -15,7 +116,9 @@ Timer::Timer(std::string name, int intervalMs, bool enabled)
     Apply();
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() {
+    if (aligned_) WallTicker::Get().Leave(this);
+}
 
 void Timer::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -29,7 +132,23 @@ void Timer::SetInterval(int ms) {
     Apply();
 }
 
+void Timer::AlignToWallClock() {
+    if (aligned_) return;
+    aligned_ = true;
+    timer_->stop();
+    lastBoundary_ = BoundaryIndex(platform::clock().WallClockMs() - kPhaseMs, interval_ > 0 ? interval_ : 1);
+    WallTicker::Get().Join(this);
+}
+
 void Timer::Apply() {
+    if (aligned_) {
+        // A timer switched on ticks first at its next boundary, as a plain timer does after one
+        // interval.
+        if (enabled_ && interval_ > 0)
+            lastBoundary_ = BoundaryIndex(platform::clock().WallClockMs() - kPhaseMs, interval_);
+        WallTicker::Get().Update();
+        return;
+    }
     if (enabled_ && interval_ > 0 && !manualMode) timer_->start(interval_);
     else timer_->stop();
 }

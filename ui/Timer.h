@@ -1,6 +1,7 @@
 #pragma once
 // A window's timer: fires its Tick every Interval milliseconds while enabled, on the one
 // user-interface thread, one tick at a time.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,12 @@ public:
     void SetEnabled(bool on);
     int Interval() const { return interval_; }
     void SetInterval(int ms);
+    // Keeps the ticks in step with the wall-clock second: the timer then ticks just after each
+    // boundary of its interval within the second (its interval must divide 1000). All such timers
+    // share one wake-up per step and tick in the order they were aligned, so a timer aligned after
+    // another sees what that one did at the same boundary; a tick that holds the thread (a sound)
+    // never shifts the ones after it.
+    void AlignToWallClock();
 
     // Runs one tick now, as the timer would (tests drive time this way instead of waiting).
     void Fire();
@@ -32,10 +39,13 @@ public:
     static void SetManual(bool manual);
 
 private:
+    friend class WallTicker;
     void Apply();
     std::string name_;
     int interval_;
     bool enabled_;
+    bool aligned_ = false;
+    int64_t lastBoundary_ = 0;  // the interval boundary of the wall clock it last ran for
     std::unique_ptr<QTimer> timer_;
 };
 

@@ -86,6 +86,31 @@ TEST(CheckAlarm, RingsOnceEverySecondOfItsMinuteOnly) {
     EXPECT_EQ(lastRing, "07:30:59");
 }
 
+TEST(AlarmOnDay, ATimeTheClocksSkipRingsAtTheFirstMinuteAfterTheGap) {
+    // The day the clocks go forward in Central Europe: 02:00 to 02:59 never show.
+    const auto spring = [](int h, int) { return h != 2; };
+    // A day whose last half hour is skipped: nothing comes after the gap that day.
+    const auto lateGap = [](int h, int m) { return h * 60 + m < 23 * 60 + 30; };
+    const auto everyDay = [](int, int) { return true; };
+    struct Case {
+        const char* what;
+        AlarmTime alarm;
+        std::function<bool(int, int)> shows;
+        AlarmTime rings;
+    };
+    const Case cases[] = {
+        {"in the gap", {2, 2, 30}, spring, {3, 3, 0}},
+        {"at its start", {2, 2, 0}, spring, {3, 3, 0}},
+        {"just before it", {1, 1, 59}, spring, {1, 1, 59}},
+        {"just after it", {3, 3, 0}, spring, {3, 3, 0}},
+        {"an ordinary day", {2, 2, 30}, everyDay, {2, 2, 30}},
+        {"no time after the gap that day", {23, 11, 45}, lateGap, {23, 11, 45}},
+        {"a time no clock shows", {25, 13, 99}, spring, {25, 13, 99}},
+        {"afternoon in a gap keeps its 12-hour mark", {14, 2, 10}, [](int h, int) { return h != 14; }, {15, 3, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AlarmOnDay(c.alarm, c.shows), c.rings) << c.what;
+}
+
 TEST(PressSwitchesAlarmOff, HourAndMinuteComparedEachOnItsOwn) {
     const AlarmTime alarm{18, 6, 30};
     struct Case {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace {
 
 TEST(InstanceLock, ASecondHolderOfTheSameFolderIsRefusedUntilTheFirstGoes) {
@@ -29,6 +33,24 @@ TEST(FakeClock, AdvanceCrossesMidnightMonthAndYearAndWrapsTheTickCount) {
     EXPECT_EQ(leap.Now().day, 29);
     leap.Advance(-2LL * 24 * 3600 * 1000);
     EXPECT_EQ(leap.Now(), (platform::LocalTime{2024, 2, 27, 12, 0, 0, 0}));
+}
+
+// The system's time zone rules, for Central Europe in 2027: forward on 28 March at 02:00, back on
+// 31 October at 03:00.
+TEST(LocalTimeExists, FollowsTheTimeZoneRules) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    EXPECT_TRUE(platform::LocalTimeExists(2027, 3, 28, 1, 59));
+    EXPECT_FALSE(platform::LocalTimeExists(2027, 3, 28, 2, 0));
+    EXPECT_FALSE(platform::LocalTimeExists(2027, 3, 28, 2, 30));
+    EXPECT_TRUE(platform::LocalTimeExists(2027, 3, 28, 3, 0));
+    EXPECT_TRUE(platform::LocalTimeExists(2027, 3, 27, 2, 30)) << "the day before";
+    EXPECT_TRUE(platform::LocalTimeExists(2027, 10, 31, 2, 30)) << "the repeated hour shows twice";
+    if (old) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
 }
 
 TEST(FakeClock, ScopedClockPutsTheSystemClockBack) {

@@ -4,7 +4,12 @@
 
 #include "settings/Commands.h"
 
+#include <QTest>
+
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 namespace {
 
@@ -134,6 +139,52 @@ TEST_F(AlarmAndOptions, AnAlarmTimeSetByTheProgramArmsTheAlarmEvenWhenItIsTheSam
     EXPECT_TRUE(Clock().shpCircle3.Visible());
     Options().SetAlarmTime(preset);
     EXPECT_EQ(Clock().lblOnOff.Caption(), "ALARM AN") << "arming twice leaves the alarm on";
+}
+
+// Central Europe on the day the clocks go forward: 01:59:59 is followed by 03:00:00.
+class AlarmAcrossTheClockChange : public AlarmAndOptions {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TZ");
+        if (old) savedTz_ = old;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        AlarmAndOptions::SetUp();
+    }
+    void TearDown() override {
+        AlarmAndOptions::TearDown();
+        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    static LocalTime Spring(int h, int m, int s) { return {2027, 3, 28, h, m, s, 0}; }
+
+private:
+    std::optional<std::string> savedTz_;
+};
+
+TEST_F(AlarmAcrossTheClockChange, AnAlarmInTheSkippedHourRingsInTheFirstMinuteAfterIt) {
+    TickTo(Spring(1, 59, 58));
+    SetAlarm("02:30");
+    TickTo(Spring(1, 59, 59));
+    sounds.Clear();
+    TickTo(Spring(3, 0, 0));
+    // The new hour chimes once, as at every full hour, before the alarm check rings.
+    EXPECT_EQ(Played(), (Names{"schime", "mchime", "hchime", "alarm"}));
+    EXPECT_TRUE(BorderRed());
+    sounds.Clear();
+    for (int s = 1; s <= 59; ++s) TickTo(Spring(3, 0, s));
+    EXPECT_EQ(Played(), Names(59, "alarm")) << "the rest of the minute rings, and only rings";
+    sounds.Clear();
+    TickTo(Spring(3, 1, 0));
+    EXPECT_EQ(Played(), (Names{"schime", "mchime"}));
+    EXPECT_EQ(Clock().lblOnOff.Caption(), "ALARM AN") << "and it stays on for the next day";
+
+    // A press on the dial in the minute it rings switches it off, as on any other day.
+    SetAlarm("02:15");
+    TickTo(Spring(3, 0, 30));
+    QTest::mouseClick(Clock().Host(), Qt::LeftButton, {}, QPoint(5, 150));
+    EXPECT_EQ(Clock().lblOnOff.Caption(), "ALARM AUS");
 }
 
 TEST_F(AlarmAndOptions, TheScrollBarSetsTheAlarmMinutesAhead) {
