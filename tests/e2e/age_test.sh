@@ -4,11 +4,11 @@
 # days ago at 00:00 and the seconds counting up, as a screen reader hears them; a stored person
 # back after a restart; the chart with its primary cycles, another group drawn by its label, and
 # the date and percentage under the mouse.
-# Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT
+# Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
 [ -n "${KV_E2E_BUS:-}" ] || exec env KV_E2E_BUS=1 dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib.sh"
-binary=$1 shot=$2 colours=$3
-names="$(dirname "$0")/names.py"
+binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
+names="$here/names.py"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 [ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
 
@@ -19,6 +19,7 @@ home=$(mktemp -d)
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "${KV_E2E_KEEP:-}" ] && cp -r "$home" "$KV_E2E_KEEP"
   kill "$bus" 2>/dev/null
   desktop_stop
   rm -rf "$home"
@@ -65,7 +66,7 @@ type_in() {
   click_in "$1" "$2" "$3"
   xdotool key ctrl+a type "$4"
 }
-heard() { "$names" "$pid" >"$home/heard" 2>/dev/null; }
+heard() { "$names" "$pid" >"$home/heard" 2>>"$home/heard-errors"; }
 hears() { heard && grep -qxF "$1" "$home/heard"; }
 # The seven figures of the age calculator: the seven labels before the unit "Jahre".
 figures() { heard && grep -B7 -xF 'label|Jahre' "$home/heard" | head -n 7 | cut -d'|' -f2 | paste -sd' '; }
