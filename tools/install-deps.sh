@@ -5,7 +5,10 @@ set -euo pipefail
 
 build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev fonts-dejavu-core fonts-liberation2)
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
-test=(libgtest-dev faketime desktop-file-utils appstream tzdata)
+# The tests: GoogleTest; libfaketime for a fixed moment; the checkers of the menu entry and the
+# metainfo; time zones; a session bus with the accessibility bus and a client of it, to hear what a
+# screen reader hears.
+test=(libgtest-dev faketime desktop-file-utils appstream tzdata dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in
