@@ -18,12 +18,15 @@ desktop_start
 trap desktop_stop EXIT
 build/kronavel "$@" &
 clock=$!
-for _ in $(seq 100); do
+# The shot is taken once the clock shows the time in its title, that is once it has ticked; the
+# minute is only for a clock that never comes.
+id=""
+deadline=$(($(date +%s) + 60))
+until [ "$(date +%s)" -ge "$deadline" ]; do
   id=$(xdotool search --onlyvisible --pid "$clock" 2>/dev/null | head -n 1 || true)
-  [ -n "$id" ] && break
+  [ -n "$id" ] && [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ ^[0-9]{2}:[0-9]{2}:[0-9]{2} ]] && break
   sleep 0.1
 done
-sleep 2
 shot="$PWD/build/kronavel-screenshot.png"
 build/tools/kv-shot "$shot"
 echo "Screenshot: $shot"

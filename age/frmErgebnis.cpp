@@ -81,6 +81,7 @@ frmErgebnis::frmErgebnis()
       cmd(*this, "cmd"),
       Label10(*this, "Label10", "Du bist :"),
       Timer1("Timer1", 10, true) {
+    SetAccessibleName("Altersberechnung");
     Move(0, 0, 3390, 4365);
     SetAutoRedraw(true);
 

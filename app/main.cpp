@@ -30,6 +30,9 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A relative KRONAVEL_HOME names a folder below the one the program was started in, once and
+    // for all: the settings do not follow a later change of the working folder.
+    platform::MakeEnvironmentPathAbsolute("KRONAVEL_HOME");
     // A second copy ends here, before it reads, writes or shows anything.
     Commands::InitPaths();
     const auto lock = platform::InstanceLock::Acquire(Commands::HomePath);

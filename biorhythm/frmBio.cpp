@@ -120,6 +120,7 @@ frmBio::frmBio()
       Combo1(*this, "Combo1", kit::ComboBox::Style::List),
       Combo2(*this, "Combo2", kit::ComboBox::Style::List),
       Combo3(*this, "Combo3", kit::ComboBox::Style::List) {
+    SetAccessibleName("Biorhythmus");
     Move(0, 0, 8040, 6915);
     // The picture behind the controls, kept with the window.
     SetAutoRedraw(true);
@@ -127,6 +128,9 @@ frmBio::frmBio()
 
     Command1.Move(7800, 0, 255, 240);
     Command1.SetToolTip("Schliessen");
+    // The stand-in for the close glyph is a letter to the kit, not a sign: a screen reader hears
+    // the tooltip.
+    Command1.SetAccessibleName("Schliessen");
     Command1.SetFont({"DejaVu Sans", 7.5, true, false});
     Place(Label1, 735, 270, 2175, 255);
     Label1.SetAlignment(kit::Alignment::Right);
@@ -319,6 +323,8 @@ void frmBio::DrawGroup(int index, bool quiet) {
         Picture1.Polyline(points, kit::Rgb(curve.colour.r, curve.colour.g, curve.colour.b));
     }
     drawn_ = wanted;
+    // A screen reader hears which cycles the chart shows, by the label that draws them.
+    Picture1.SetAccessibleName(Label40.at(index)->Caption());
     Label20.SetVisible(true);
     Label39.SetVisible(true);
     Label21.SetVisible(true);

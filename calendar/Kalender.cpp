@@ -7,6 +7,7 @@
 
 Kalender::Kalender()
     : kit::Form("Kalender", Kind::Companion, kit::ScaleMode::Twips, kit::Rgb(0, 0, 128)), Text1(*this, "Text1") {
+    SetAccessibleName("Kalender");
     Text1.Move(120, 660, 3075, 315);
     Text1.SetAlignment(kit::Alignment::Center);
     Text1.SetFont({"Arial", 8.25, true, false});

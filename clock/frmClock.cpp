@@ -107,6 +107,8 @@ frmClock::frmClock()
     lblOnOff.SetForeColor(kit::colours::LightGrey);
     chkOnOff.Move(0, 1, 17, 17);
     chkOnOff.SetBackColor(kit::colours::Black);
+    // The box has no caption; a screen reader names it by what it switches.
+    chkOnOff.SetAccessibleName("ALARM");
 
     const struct {
         kit::CommandButton& button;
@@ -145,6 +147,7 @@ frmClock::frmClock()
     };
     chkOnOff.MouseMove = [this](int, int, double, double) { lblOnOff.SetForeColor(kit::colours::White); };
     Resize = [this] { LayoutFace(); };
+    WindowStateChanged = [this] { FollowWindowState(); };
     QueryClose = [] { AppModul::Shutdown(); };
 }
 
@@ -428,6 +431,19 @@ void frmClock::ApplyCompanionFlags() {
     mnuOpt.SetChecked(AppModul::OptionsShown == 1);
     mnuAge.SetChecked(AppModul::AgeCalcShown == 1);
     mnuKal.SetChecked(AppModul::CalendarShown == 1);
+}
+
+void frmClock::FollowWindowState() {
+    const bool minimised = WindowState() == State::Minimized;
+    if (!minimised) PlaceCompanions();
+    const auto follow = [minimised](kit::Form& window, int16_t shown) {
+        if (minimised) window.Hide();
+        else if (shown == 1) window.Show();
+    };
+    follow(Forms::Options(), AppModul::OptionsShown);
+    follow(Forms::Calendar(), AppModul::CalendarShown);
+    // The age calculator need not come into being for this.
+    if (Forms::AgeCalcLoaded()) follow(Forms::AgeCalc(), AppModul::AgeCalcShown);
 }
 
 void frmClock::OnMouseDown(int button, double, double) {

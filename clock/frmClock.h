@@ -58,6 +58,9 @@ public:
     void ApplyControlsFlag();
     // Ticks the menu items of the companion windows as the window flags say.
     void ApplyCompanionFlags();
+    // While the clock is minimised its companion windows are off the screen; restored, the open
+    // ones come back docked.
+    void FollowWindowState();
 
     const dial::FaceLayout& Face() const { return face_; }
 

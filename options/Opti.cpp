@@ -94,6 +94,11 @@ Opti::Opti()
     Frame1.SetFont(Bold());
     lblHMS.Move(255, 240, 1095, 210);
     lblHMS.SetForeColor(kit::colours::White);
+    SetAccessibleName("Optionen");
+    // The chime boxes have no captions of their own: named by the chimes they switch.
+    chkH.SetAccessibleName("Stunden");
+    chkM.SetAccessibleName("Minuten");
+    chkS.SetAccessibleName("Sekunden");
     for (kit::CheckBox* box : {&chkH, &chkM, &chkS}) {
         box->SetValue(1);
         box->SetBackColor(DarkBlue);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <dirent.h>
@@ -111,6 +112,11 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes) {
     }
     const bool hadOld = ::stat(target.c_str(), &st) == 0;
     if (hadOld && !S_ISREG(st.st_mode)) return false;
+    // A rename needs no right to write the file itself: a file that the user made read-only would
+    // be replaced all the same. Root may write anything, so for root a file without any write bit
+    // counts as read-only too.
+    if (hadOld && ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
+        return false;
 
     const size_t slash = target.rfind('/');
     const std::string folderPrefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
@@ -162,6 +168,17 @@ bool MakeDirectory(const std::string& path) {
 
 bool Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
+}
+
+std::string RealPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return {};
+    std::string real = std::filesystem::weakly_canonical(absolute, error).string();
+    if (error) return {};
+    // A folder's path with or without its closing "/" is the same folder.
+    while (real.size() > 1 && real.back() == '/') real.pop_back();
+    return real;
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {

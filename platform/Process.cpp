@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include <pwd.h>
@@ -23,6 +24,15 @@ std::optional<std::string> Environment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     return std::string(value);
+}
+
+void MakeEnvironmentPathAbsolute(const char* name) {
+    const std::optional<std::string> value = Environment(name);
+    if (!value || value->front() == '/') return;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(*value, error);
+    if (error) return;
+    ::setenv(name, absolute.lexically_normal().c_str(), 1);
 }
 
 std::string HomeDirectory() {

@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cerrno>
@@ -27,13 +29,17 @@ uint64_t Fnv1a(const std::string& s) {
 }  // namespace
 
 std::optional<InstanceLock> InstanceLock::Acquire(const std::string& folder) {
+    // The folder as the file system knows it: reached through a symbolic link or a relative path,
+    // the same folder gives the same name.
+    const std::string real = files::RealPath(folder);
+    const std::string key = real.empty() ? folder : real;
     // A socket in the abstract namespace: no file to create, clean up or have taken over, and the
     // kernel frees the name when the process ends.
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return InstanceLock(-1);  // cannot tell: run rather than refuse to start
     char name[64];
     const int n = std::snprintf(name, sizeof name, "kronavel-%u-%016llx", static_cast<unsigned>(getuid()),
-                                static_cast<unsigned long long>(Fnv1a(folder)));
+                                static_cast<unsigned long long>(Fnv1a(key)));
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::memcpy(addr.sun_path + 1, name, static_cast<size_t>(n));

@@ -1,6 +1,7 @@
 #pragma once
-// Another running copy of the program: a name held for the program's life, keyed on the folder
-// that holds its settings, so that two copies never share one settings file and data folder.
+// Another running copy of the program: a name held for the program's life, keyed on the real
+// absolute path of the folder that holds its settings, so that two copies never share one settings
+// file and data folder, whatever path reaches it.
 #include <optional>
 #include <string>
 

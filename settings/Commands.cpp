@@ -73,7 +73,8 @@ void WriteIni(std::string_view section, std::string_view key, std::string_view v
     // one value.
     if (!old && platform::files::Exists(file)) return;
     const std::string bytes = ini::WriteValue(old.value_or(""), section, key, value);
-    if (old && bytes == *old) return;
+    // Nothing changes, or the write was refused: a missing file is not made for it either.
+    if (bytes == old.value_or("")) return;
     platform::files::ReplaceAtomically(file, bytes);
 }
 

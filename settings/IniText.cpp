@@ -93,6 +93,10 @@ std::string CleanName(std::string_view name) {
     return line.substr(s.begin, s.end - s.begin);
 }
 
+// A line "key=value" holds that key: the name must neither hold the "=" that ends it nor open a
+// section.
+bool KeyReadsBack(std::string_view key) { return key.find('=') == std::string_view::npos && !key.starts_with('['); }
+
 std::string_view Text(std::string_view file, Span s) { return file.substr(s.begin, s.end - s.begin); }
 
 // Decoding the stored form keeps a text that was not UTF-8 comparable with what the file holds.
@@ -172,7 +176,10 @@ std::optional<std::string> Document::Read(std::string_view section, std::string_
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
     const std::string sectionName = CleanName(section);
     const std::string keyName = CleanName(key);
-    const std::string storedValue = codepage::Encode(OneLine(value));
+    if (!KeyReadsBack(keyName)) return std::string(file);
+    // The reader drops the blanks around a value, so they are not stored: the same value written
+    // again then gives the same bytes.
+    const std::string storedValue = codepage::Encode(CleanName(value));
     const auto entries = Parse(file);
     const Found found = Find(file, entries, sectionName, keyName);
 
@@ -183,14 +190,20 @@ std::string WriteValue(std::string_view file, std::string_view section, std::str
         return out;
     }
     const std::string_view nl = LineEnd(file);
-    const std::string keyLine = codepage::Encode(keyName) + "=" + storedValue;
+    std::string keyLine = codepage::Encode(keyName);
+    keyLine += '=';
+    keyLine += storedValue;
     if (found.section) {
         const Entry& after = found.lastKey ? *found.lastKey : *found.section;
-        out.insert(after.lineEnd, std::string(nl) + keyLine);
+        std::string inserted(nl);
+        inserted += keyLine;
+        out.insert(after.lineEnd, inserted);
         return out;
     }
     if (file.size() > ContentStart(file) && file.back() != '\n' && file.back() != '\r') out += nl;
-    out += "[" + codepage::Encode(sectionName) + "]";
+    out += '[';
+    out += codepage::Encode(sectionName);
+    out += ']';
     out += nl;
     out += keyLine;
     out += nl;

@@ -38,8 +38,15 @@ private:
 // replaced, a missing key is added after the last key line of the first matching section, a
 // missing section at the end of the file. Every other byte stays as it was; names keep the letter
 // case they were first written with. New lines end the way the file's first line does (CRLF in a
-// file that has none). A CR, LF or NUL in a name or the value would break the line, so each becomes
-// a blank.
+// file that has none).
+//
+// What is written always reads back as written, and never changes what another line means:
+// - a CR, LF or NUL in a name or the value would break the line, so each becomes a blank;
+// - the blanks around names and the value are dropped, as the reader drops them: writing a value
+//   that is already there, padded or not, leaves the bytes as they are;
+// - a key holding "=" (the reader's line splits at the first one) or starting with "[" (the line
+//   would open a section) cannot be read back: such a write is refused and the file is returned
+//   unchanged. A section name may hold any character, "]" and "=" included.
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace ini

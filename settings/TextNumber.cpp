@@ -1,8 +1,10 @@
 #include "settings/TextNumber.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <string>
+#include <system_error>
 
 namespace text {
 namespace {
@@ -12,7 +14,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 double LeadingNumber(std::string_view s) {
     // The common case, a few plain digits (every time text read twenty times a second), without
-    // building a text for strtod: exact while the value stays below 2^53.
+    // building a text to convert: exact while the value stays below 2^53.
     {
         size_t i = 0;
         double v = 0;
@@ -27,15 +29,18 @@ double LeadingNumber(std::string_view s) {
     std::string number;
     size_t i = 0;
     while (i < s.size() && IsBlank(s[i])) ++i;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) number += s[i++];
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
     bool sawPoint = false;
     bool sawDigit = false;
+    bool wholePart = false;  // a digit other than 0 before the point
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (IsBlank(c)) continue;
         if (IsDigit(c)) {
             number += c;
             sawDigit = true;
+            if (!sawPoint && c != '0') wholePart = true;
         } else if (c == '.' && !sawPoint) {
             number += c;
             sawPoint = true;
@@ -44,7 +49,14 @@ double LeadingNumber(std::string_view s) {
         }
     }
     if (!sawDigit) return 0.0;
-    return std::strtod(number.c_str(), nullptr);
+    // The point is the decimal separator whatever the process locale says: once Qt has started, a
+    // German desktop's locale would make strtod stop at it.
+    double v = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), v).ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: infinitely large, or too small to tell from 0.
+        v = wholePart ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -v : v;
 }
 
 double RoundHalfEven(double v) {

@@ -11,22 +11,19 @@ desktop_start() {
   # The server picks a free display itself and writes its number when it is ready, so that two
   # desktops started at once never share one. Without -noreset it would reset whenever its first
   # client (the readiness probe) disconnects, and the window manager could lose its display.
-  local numberfile i
+  local numberfile deadline
   numberfile=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$!"
-  for i in $(seq 200); do
-    [ -s "$numberfile" ] && break
-    sleep 0.05
-  done
+  # Each wait ends when its condition holds; the minute is only for a server that never comes.
+  deadline=$(($(date +%s) + 60))
+  until [ -s "$numberfile" ] || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
   export DISPLAY=":$(head -n 1 "$numberfile")"
   rm -f "$numberfile"
   openbox >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$KV_DESKTOP_PIDS $!"
-  for i in $(seq 200); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  deadline=$(($(date +%s) + 60))
+  until wmctrl -m >/dev/null 2>&1 || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
 }
 
 desktop_stop() {

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kronavel need, when missing.
+# Installs the Debian packages that building, running and testing Kronavel need, when missing, and
+# for the tests the German locale de_DE.UTF-8.
 # Usage: tools/install-deps.sh run|test|bench
 set -euo pipefail
 
 build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev fonts-dejavu-core fonts-liberation2)
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
-# The tests: GoogleTest; libfaketime for a fixed moment; the checkers of the menu entry and the
-# metainfo; time zones; a session bus with the accessibility bus and a client of it, to hear what a
-# screen reader hears.
-test=(libgtest-dev faketime desktop-file-utils appstream tzdata dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
+# libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and
+# a client of it, to hear what a screen reader hears.
+test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in
@@ -24,17 +25,38 @@ for p in "${wanted[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_locale=false
+if [ "${1:-run}" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  need_locale=true
+fi
+[ ${#missing[@]} -eq 0 ] && ! $need_locale && exit 0
 
-echo "Installing: ${missing[*]}" >&2
+# What makes the German locale, once the locales package is there.
+make_locale="grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen; locale-gen"
+
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 elif command -v sudo >/dev/null 2>&1; then
   sudo=(sudo)
 else
-  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  {
+    echo "Kronavel needs Debian packages or settings that are not installed, and this user is neither"
+    echo "root nor has sudo. Run this as root, then start again:"
+    echo
+    [ ${#missing[@]} -eq 0 ] || echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    ! $need_locale || echo "  sh -c \"$make_locale\""
+  } >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Kronavel needs these Debian packages; installing them (some minutes on a fresh machine):" >&2
+  echo "  ${missing[*]}" >&2
+  # apt shows its own progress: the download, then one line per package unpacked and set up.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if $need_locale; then
+  echo "Making the locale de_DE.UTF-8 for the tests." >&2
+  "${sudo[@]}" sh -c "$make_locale"
+fi

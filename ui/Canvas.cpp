@@ -283,28 +283,36 @@ void CanvasWidget::showEvent(QShowEvent* e) {
     if (owner_) owner_->WipeVolatile();
 }
 
-void CanvasWidget::mousePressEvent(QMouseEvent* e) {
-    if (owner_ && owner_->MouseDown) {
-        const QPointF pos = e->position();
-        owner_->MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
-                          owner_->UnitsFromPixels(pos.y()));
-    }
+bool CanvasWidget::OnSurface(const QMouseEvent* e) const { return childAt(e->position().toPoint()) == nullptr; }
+
+void CanvasWidget::Dispatch(const MouseHandler& handler, int buttons, const QMouseEvent* e) {
+    if (!handler) return;
+    const QPointF pos = e->position();
+    handler(buttons, ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()), owner_->UnitsFromPixels(pos.y()));
 }
 
+void CanvasWidget::mousePressEvent(QMouseEvent* e) {
+    const int button = ButtonCode(e->button());
+    if (!owner_ || button == 0 || !OnSurface(e)) return;
+    pressedOnSurface_ = true;
+    Dispatch(owner_->MouseDown, button, e);
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (owner_ && owner_->MouseUp) {
-        const QPointF pos = e->position();
-        owner_->MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
-                        owner_->UnitsFromPixels(pos.y()));
-    }
+    const int button = ButtonCode(e->button());
+    const bool ours = pressedOnSurface_;
+    if (ButtonsHeld(e->buttons()) == 0) pressedOnSurface_ = false;
+    if (!owner_ || button == 0 || !ours) return;
+    Dispatch(owner_->MouseUp, button, e);
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
-    if (owner_ && owner_->MouseMove) {
-        const QPointF pos = e->position();
-        owner_->MouseMove(ButtonsHeld(e->buttons()), ShiftCode(e->modifiers()), owner_->UnitsFromPixels(pos.x()),
-                          owner_->UnitsFromPixels(pos.y()));
-    }
+    if (!owner_) return;
+    const int held = ButtonsHeld(e->buttons());
+    if (held != 0 ? !pressedOnSurface_ : !OnSurface(e)) return;
+    Dispatch(owner_->MouseMove, held, e);
 }
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 // The Qt widget behind a canvas (kit-internal).
+#include "ui/Kit.h"
+
 #include <QWidget>
 
 namespace kit {
@@ -17,11 +19,21 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // The surface's own mouse events: a press on a control or a frame in it is the control's,
+    // even when the control leaves it; lines and shapes have no events and are the surface. Only
+    // the left, right and middle buttons count. Moves and the release follow a press on the
+    // surface wherever they go.
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
     Canvas* owner_;
+
+private:
+    bool OnSurface(const QMouseEvent* e) const;
+    void Dispatch(const MouseHandler& handler, int buttons, const QMouseEvent* e);
+    bool pressedOnSurface_ = false;
 };
 
 // Kit-internal helpers for mouse events.

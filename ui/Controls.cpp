@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QValidator>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace kit {
@@ -64,6 +66,7 @@ protected:
         if (watched != control_.widget_) return false;
         switch (e->type()) {
             case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove: return Mouse(static_cast<QMouseEvent*>(e));
             case QEvent::KeyPress: {
@@ -83,17 +86,21 @@ protected:
 
 private:
     bool Mouse(QMouseEvent* e) {
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        // Buttons other than left, right and middle (back, forward) do nothing, here or anywhere.
+        if ((press || e->type() == QEvent::MouseButtonRelease) && ButtonCode(e->button()) == 0) return true;
         const Container& parent = control_.parent_;
         const QPointF inParent = control_.widget_->mapToParent(e->position());
         const double x = parent.UnitsFromPixels(inParent.x()), y = parent.UnitsFromPixels(inParent.y());
         const int shift = ShiftCode(e->modifiers());
         bool handled = false;
-        if (e->type() == QEvent::MouseButtonPress) {
+        if (press) {
             if (control_.MouseDown) {
                 control_.MouseDown(ButtonCode(e->button()), shift, x, y);
                 handled = true;
             }
-            if (control_.WantsClickFromMouse() && e->button() == Qt::LeftButton) {
+            // The second press of a double click makes no second Click.
+            if (control_.WantsClickFromMouse() && e->button() == Qt::LeftButton && e->type() == QEvent::MouseButtonPress) {
                 pressed_ = true;
                 handled = true;
             }
@@ -111,7 +118,8 @@ private:
             control_.MouseMove(ButtonsHeld(e->buttons()), shift, x, y);
             handled = true;
         }
-        // A label keeps the events it handles; a native control must still see them to work.
+        // A label keeps the events it handles; a native control must still see them to work. What
+        // a control leaves goes on to its container, which takes no press that hit a control.
         return handled && control_.ConsumesMouse();
     }
 
@@ -125,7 +133,6 @@ Control::Control(Container& parent, std::string name, QWidget* widget)
     : parent_(parent), name_(std::move(name)), widget_(widget), tap_(std::make_unique<EventTap>(*this)) {
     widget_->setParent(parent.Host());
     widget_->setObjectName(Q(name_));
-    widget_->setAccessibleName(Q(name_));
     widget_->setFont(ToQFont(Font{}));
     widget_->installEventFilter(tap_.get());
     widget_->setMouseTracking(true);
@@ -181,8 +188,37 @@ bool Control::SetFocus() {
 bool Control::HasFocus() const { return widget_->hasFocus(); }
 
 void Control::SetToolTip(const std::string& text) {
+    toolTip_ = text;
     widget_->setToolTip(Q(text));
     widget_->setAccessibleDescription(Q(text));
+    UpdateAccessibleName();
+}
+
+void Control::SetAccessibleName(const std::string& text) {
+    accessibleName_ = text;
+    UpdateAccessibleName();
+}
+
+namespace {
+// A caption made only of signs ("@", "?", "#") says nothing to a listener. Bytes beyond ASCII are
+// parts of letters.
+bool SaysSomething(const std::string& caption) {
+    return std::any_of(caption.begin(), caption.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || std::isalnum(u);
+    });
+}
+}  // namespace
+
+void Control::UpdateAccessibleName() {
+    std::string name = accessibleName_;
+    if (name.empty()) {
+        name = ShownName();
+        if (!SaysSomething(name) && !toolTip_.empty()) name = toolTip_;
+    }
+    // Setting the name tells a listening screen reader that it changed: only when it did.
+    const QString q = Q(name);
+    if (widget_->accessibleName() != q) widget_->setAccessibleName(q);
 }
 
 void Control::SetFont(const Font& f) { widget_->setFont(ToQFont(f)); }
@@ -238,12 +274,14 @@ Label::Label(Container& parent, std::string name, const std::string& caption)
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyColours();
+    UpdateAccessibleName();
 }
 
 void Label::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;
     static_cast<QLabel*>(Widget())->setText(Q(text));
+    UpdateAccessibleName();
     if (autoSize_) Fit();
 }
 
@@ -282,12 +320,14 @@ CommandButton::CommandButton(Container& parent, std::string name, const std::str
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (Click) Click();
     });
+    UpdateAccessibleName();
 }
 
 void CommandButton::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;
     static_cast<QPushButton*>(Widget())->setText(Q(text));
+    UpdateAccessibleName();
 }
 
 void CommandButton::PerformClick() { static_cast<QPushButton*>(Widget())->click(); }
@@ -377,13 +417,19 @@ CheckBox::CheckBox(Container& parent, std::string name, const std::string& capti
     QObject::connect(c, &QCheckBox::stateChanged, c, [this] {
         if (Click) Click();
     });
+    UpdateAccessibleName();
 }
+
+std::string CheckBox::ShownName() const { return static_cast<QCheckBox*>(Widget())->text().toStdString(); }
 
 int CheckBox::Value() const { return static_cast<QCheckBox*>(Widget())->isChecked() ? 1 : 0; }
 
 void CheckBox::SetValue(int v) { static_cast<QCheckBox*>(Widget())->setChecked(v != 0); }
 
-void CheckBox::SetCaption(const std::string& text) { static_cast<QCheckBox*>(Widget())->setText(Q(text)); }
+void CheckBox::SetCaption(const std::string& text) {
+    static_cast<QCheckBox*>(Widget())->setText(Q(text));
+    UpdateAccessibleName();
+}
 
 void CheckBox::PerformClick() { static_cast<QCheckBox*>(Widget())->click(); }
 
@@ -396,7 +442,10 @@ OptionButton::OptionButton(Container& parent, std::string name, const std::strin
     QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
         if (on && Click) Click();
     });
+    UpdateAccessibleName();
 }
+
+std::string OptionButton::ShownName() const { return static_cast<QRadioButton*>(Widget())->text().toStdString(); }
 
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
 
@@ -539,9 +588,15 @@ Frame::Frame(Container& parent, std::string name, const std::string& caption)
     : Control(parent, std::move(name), new QGroupBox), Container(Widget(), ScaleMode::Twips) {
     static_cast<QGroupBox*>(Widget())->setTitle(Q(caption));
     ApplyColours();
+    UpdateAccessibleName();
 }
 
-void Frame::SetCaption(const std::string& text) { static_cast<QGroupBox*>(Widget())->setTitle(Q(text)); }
+void Frame::SetCaption(const std::string& text) {
+    static_cast<QGroupBox*>(Widget())->setTitle(Q(text));
+    UpdateAccessibleName();
+}
+
+std::string Frame::ShownName() const { return static_cast<QGroupBox*>(Widget())->title().toStdString(); }
 
 void Frame::ApplyColours() {
     Control::ApplyColours();

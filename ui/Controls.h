@@ -8,8 +8,11 @@
 //   Scroll while its thumb is dragged; a value outside the range is refused;
 // - an option button's Click when it becomes selected;
 // - a drop-down list ignores a text it does not hold.
-// Each control carries its name as the widget's objectName ("Mh3d1(5)" for arrays). Places and
-// sizes are in the container's scale.
+// Each control carries its name as the widget's objectName ("Mh3d1(5)" for arrays), which tests and
+// tools look for; a screen reader hears what the user sees instead (see SetAccessibleName). A press
+// belongs to the control it hits: a label keeps every press, and a press a native control does not
+// use (a right press on a button) goes nowhere, never to the window. Places and sizes are in the
+// container's scale.
 #include "ui/Canvas.h"
 #include "ui/Kit.h"
 
@@ -56,6 +59,11 @@ public:
     bool HasFocus() const;
 
     void SetToolTip(const std::string& text);
+    // What a screen reader calls the control. Without a name set here it is what the control
+    // shows: its caption, or for a caption without a letter or digit (a symbol such as "@") its
+    // tooltip; a changed caption is announced as changed. A control whose own text does not say
+    // what it is (a check box without a caption) is given its name here.
+    void SetAccessibleName(const std::string& text);
     void SetFont(const Font& f);
     Colour ForeColor() const { return fore_; }
     void SetForeColor(Colour c);
@@ -65,14 +73,17 @@ public:
     // Crosshair pointer over the control (or the arrow when false).
     void SetCrossPointer(bool on);
 
-    // Mouse events in the container's scale. A control that has a handler keeps the event; one
-    // without lets it through to its container.
+    // Mouse events in the container's scale; only the left, right and middle buttons count.
     MouseHandler MouseDown, MouseMove, MouseUp;
 
 protected:
     Control(Container& parent, std::string name, QWidget* widget);
     virtual void ApplyColours();
     int PxFromUnits(double units) const;
+    // The text the control shows that names it (a caption); empty for a control that shows a value.
+    virtual std::string ShownName() const { return {}; }
+    // Brings the accessible name in line with the caption, the tooltip or the name set.
+    void UpdateAccessibleName();
 
 private:
     friend class EventTap;
@@ -80,6 +91,7 @@ private:
     std::string name_;
     QWidget* widget_;
     std::unique_ptr<EventTap> tap_;
+    std::string toolTip_, accessibleName_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
 protected:
@@ -116,6 +128,7 @@ protected:
     bool WantsClickFromMouse() const override { return static_cast<bool>(Click); }
     bool ConsumesMouse() const override { return true; }
     void OnMouseClick() override { Click(); }
+    std::string ShownName() const override { return caption_; }
 
 private:
     void Fit();
@@ -132,6 +145,9 @@ public:
     void PerformClick();
 
     std::function<void()> Click;
+
+protected:
+    std::string ShownName() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -177,6 +193,9 @@ public:
     void PerformClick();
 
     std::function<void()> Click;
+
+protected:
+    std::string ShownName() const override;
 };
 
 class OptionButton final : public Control {
@@ -189,6 +208,9 @@ public:
     void PerformClick();
 
     std::function<void()> Click;
+
+protected:
+    std::string ShownName() const override;
 };
 
 class ComboBox final : public Control {
@@ -249,6 +271,7 @@ public:
 
 protected:
     void ApplyColours() override;
+    std::string ShownName() const override;
 };
 
 class PictureBox final : public Canvas, public Control {

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -37,7 +38,7 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         CanvasWidget::changeEvent(e);
-        if (form_ && e->type() == QEvent::WindowStateChange) form_->OnMovedOrShown();
+        if (form_ && e->type() == QEvent::WindowStateChange) form_->OnWindowStateChanged();
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -144,6 +145,27 @@ void Form::OnResized() {
 void Form::OnMovedOrShown() {
     CheckFrame();
     RememberNormalPlace();
+    MinimiseWhenTakenOn();
+}
+
+void Form::OnWindowStateChanged() {
+    OnMovedOrShown();
+    if (WindowStateChanged) WindowStateChanged();
+}
+
+bool Form::TakenOn() const {
+    if (!WindowSystemReportsFrames()) return true;
+    const QWindow* window = widget_->windowHandle();
+    return window && window->isExposed();
+}
+
+void Form::MinimiseWhenTakenOn() {
+    if (!minimisePending_ || !widget_->isVisible() || !TakenOn()) return;
+    minimisePending_ = false;
+    // Not from inside the paint or move that told of the mapping.
+    QTimer::singleShot(0, widget_, [this] {
+        if (WindowState() != State::Minimized) widget_->setWindowState(widget_->windowState() | Qt::WindowMinimized);
+    });
 }
 
 void Form::CheckFrame() {
@@ -176,6 +198,13 @@ void Form::SetCaption(const std::string& text) {
     widget_->setWindowTitle(QString::fromStdString(text));
 }
 
+void Form::SetAccessibleName(const std::string& text) { widget_->setAccessibleName(QString::fromStdString(text)); }
+
+std::string Form::AccessibleName() const {
+    const QString name = widget_->accessibleName();
+    return (name.isEmpty() ? widget_->windowTitle() : name).toStdString();
+}
+
 void Form::Show() {
     if (widget_->isVisible()) return;
     widget_->show();
@@ -193,9 +222,14 @@ Form::State Form::WindowState() const {
 }
 
 void Form::SetWindowState(State s) {
+    if (s == State::Normal) minimisePending_ = false;
     if (s == WindowState()) return;
     if (s == State::Minimized) {
         RememberNormalPlace();
+        if (widget_->isVisible() && !TakenOn()) {
+            minimisePending_ = true;
+            return;
+        }
         widget_->setWindowState(widget_->windowState() | Qt::WindowMinimized);
     } else {
         widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);

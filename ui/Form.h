@@ -52,29 +52,41 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);
+    // What a screen reader calls the window. A window with a title bar is called by its caption; a
+    // companion window, which shows no title, is given its name here.
+    void SetAccessibleName(const std::string& text);
+    std::string AccessibleName() const;
 
     void Show();
     void Hide();
     // The window's own visible flag (a minimised window counts as visible).
     bool Visible() const;
     State WindowState() const;
+    // Minimising a window that the window manager has not taken on yet (shown, not yet mapped) is
+    // done as soon as it has: asked before, the window manager would drop the request.
     void SetWindowState(State s);
 
     // Events.
     std::function<void()> Resize;
     // The user or the window system asks to close the window. Without a handler the window hides.
     std::function<void()> QueryClose;
+    // The window was minimised or restored, by the program, the user or the window manager.
+    std::function<void()> WindowStateChanged;
 
     // Kit-internal: called by the form's widget.
     void OnResized();
     void OnMovedOrShown();
     void OnCloseRequest();
+    void OnWindowStateChanged();
 
 private:
     void Resize_(double widthTwips, double heightTwips);
     void ApplySize(double widthTwips, double heightTwips);
     void CheckFrame();
     void RememberNormalPlace();
+    // The window system has mapped the window: requests of its state reach the window manager.
+    bool TakenOn() const;
+    void MinimiseWhenTakenOn();
 
     std::string name_;
     Kind kind_;
@@ -82,6 +94,7 @@ private:
     FrameMargins frame_;
     bool frameReported_ = false;
     bool tracksRealFrame_;
+    bool minimisePending_ = false;
     std::string caption_;
     // The outer size last asked for, re-applied once when the real frame becomes known.
     double wantedWidth_ = 0, wantedHeight_ = 0;

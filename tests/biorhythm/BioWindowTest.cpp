@@ -92,9 +92,11 @@ TEST_F(BioWindow, AfterTwoThousandTenTheChartDateMustBePicked) {
     EXPECT_EQ(Count(Chart(), Red), 0);
     EXPECT_FALSE(Bio().Label20.Visible());
 
+    EXPECT_EQ(Bio().Picture1.Widget()->accessibleName(), "");
     Bio().Combo6.PerformPick(99);  // 2009
     Click(Group(10));
     EXPECT_EQ(Bio().ChartType, 2);
+    EXPECT_EQ(Bio().Picture1.Widget()->accessibleName(), "Sekundärer Zyklus");
     EXPECT_GT(Count(Chart(), Yellow), 300);
     EXPECT_EQ(Count(Chart(), Red), 0);
 }
@@ -179,7 +181,7 @@ TEST_F(BioWindow, ReadOutUnderTheMouse) {
         {{256, 8}, "15.06.2009", "  100%"},             // X 3840, Y 120
         {{264, 152}, "15.06.2009 12:00:00", "  0%"},    // X 3960, Y 2280
         {{264, 296}, "15.06.2009 12:00:00", "  -100%"}, // Y 4440
-        {{0, 310}, "30.05.2009", "  -100%"},            // below the band the percentage stays
+        {{0, 300}, "30.05.2009", "  -100%"},            // Y 4500: below the band the percentage stays
     };
     for (const auto& c : cases) {
         MoveTo(chart, c.at);
@@ -209,6 +211,12 @@ TEST_F(BioWindow, DraggedByItsBackgroundOnly) {
     testing_support::Press(Bio().Picture1.Widget(), {100, 100});
     MoveTo(Bio().Picture1.Widget(), {140, 120});
     testing_support::Release(Bio().Picture1.Widget(), {140, 120});
+    EXPECT_EQ(Bio().Left(), left);
+    // Nor over a label of the legend.
+    QWidget* legend = Bio().Label3[1].Widget();
+    testing_support::Press(legend, {10, 5});
+    MoveTo(legend, {50, 8});
+    testing_support::Release(legend, {50, 8});
     EXPECT_EQ(Bio().Left(), left);
     // The background between the lists and the close button.
     testing_support::Press(window, {400, 8});

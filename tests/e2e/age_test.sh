@@ -5,7 +5,7 @@
 # back after a restart; the chart with its primary cycles, another group drawn by its label, and
 # the date and percentage under the mouse.
 # Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
-[ -n "${KV_E2E_BUS:-}" ] || exec env KV_E2E_BUS=1 dbus-run-session -- "$0" "$@"
+[ -n "${KV_E2E_BUS:-}" ] || KV_E2E_BUS=1 exec dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib.sh"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
 names="$here/names.py"
@@ -13,14 +13,11 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 [ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
 
 desktop_start
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus=$!
 home=$(mktemp -d)
 pid=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "${KV_E2E_KEEP:-}" ] && cp -r "$home" "$KV_E2E_KEEP"
-  kill "$bus" 2>/dev/null
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "${KV_E2E_KEEP:-}" ] || cp -r "$home" "$KV_E2E_KEEP"
   desktop_stop
   rm -rf "$home"
 }
@@ -28,20 +25,14 @@ trap cleanup EXIT
 cp "$binary" "$home/kronavel"
 cd /
 
-# until_ok MESSAGE COMMAND...: runs the command every 50 ms until it succeeds, or fails after a
-# minute with the message.
-until_ok() {
-  local message=$1 deadline=$(($(date +%s) + 60))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "$message"
-    sleep 0.05
-  done
-}
+# A screen reader switches the accessibility bus on; programs started afterwards take part.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "no accessibility bus"
 
+# The program itself is the process started, with libfaketime first among its libraries.
 start() {
-  LD_PRELOAD=$faketime_lib FAKETIME="@2009-06-15 10:00:00" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" "$home/kronavel" &
+  LD_PRELOAD=$faketime_lib FAKETIME="@2009-06-15 10:00:00" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" KRONAVEL_HOME="$home" "$home/kronavel" &
   pid=$!
 }
 
@@ -75,43 +66,40 @@ figures_start() { [[ "$(figures)" == "0 11 52 365 8770 "* ]]; }
 # --- The figures of a birth 365 days ago, typed into the calculator.
 printf '%s\r\n' "[Position]" "Options=0" "AgeCalc=1" >"$home/Kronavel.ini"
 start
-until_ok "the age calculator did not open" window_of_width 232 >/dev/null
+wait_until "the age calculator did not open" window_of_width 232 >/dev/null
 age=$(window_of_width 232)
 # Day, month and year 15.06.2008; the time stays 00:00.
 type_in "$age" 25 62 15
 type_in "$age" 66 62 06
 type_in "$age" 113 62 2008
-until_ok "the figures are not 0 years, 11 months, 52 weeks, 365 days, 8770 hours: $(figures)" figures_start
+wait_until "the figures are not 0 years, 11 months, 52 weeks, 365 days, 8770 hours: $(figures)" figures_start
 read -r _ _ _ _ _ minutes seconds <<<"$(figures)"
 [ "$minutes" -ge 526200 ] && [ "$seconds" -ge $((60 * minutes)) ] && [ "$seconds" -lt $((60 * minutes + 60)) ] ||
   fail "minutes $minutes and seconds $seconds disagree"
 counts_up() { read -r _ _ _ _ _ _ later <<<"$(figures)"; [ "$later" -gt "$seconds" ]; }
-until_ok "the seconds do not count up from $seconds" counts_up
+wait_until "the seconds do not count up from $seconds" counts_up
 
 # --- A stored person survives a restart and is listed.
 type_in "$age" 60 19 Erika
 click_in "$age" 187 19  # "Speichern"
 stored() { grep -q $'^User1=Erika\r$' "$home/Kronavel.ini"; }
-until_ok "Erika was not stored: $(cat "$home/Kronavel.ini")" stored
+wait_until "Erika was not stored: $(cat "$home/Kronavel.ini")" stored
 for line in "Users=1" "[Erika]" "Day=15" "Month=06" "Year=2008" "Hour=00" "Min=00"; do
   grep -qxF "$line"$'\r' "$home/Kronavel.ini" || fail "no $line in $(cat -A "$home/Kronavel.ini")"
 done
-clock=$(xdotool search --onlyvisible --pid "$pid" --name ':' | head -n 1)
-wmctrl -i -c "$clock"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-until_ok "the program did not end" ended
-wait "$pid" 2>/dev/null || true
+wmctrl -i -c "$(clock_window_of "$pid")"
+wait_for_exit "$pid"
 grep -qxF $'LastUser=Erika\r' "$home/Kronavel.ini" || fail "LastUser is not Erika"
 
 start
-until_ok "the age calculator did not open again" window_of_width 232 >/dev/null
+wait_until "the age calculator did not open again" window_of_width 232 >/dev/null
 age=$(window_of_width 232)
 listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
-until_ok "Erika is not listed after the restart: $(cat "$home/heard")" listed
+wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
 
 # --- The chart: primary cycles, the secondary ones by their label, the read-out under the mouse.
 click_in "$age" 112 272  # "B I O R H Y T H M U S"
-until_ok "the chart did not open" window_of_width 536 >/dev/null
+wait_until "the chart did not open" window_of_width 536 >/dev/null
 bio=$(window_of_width 536)
 read -r bx by <<<"$(origin_of "$bio")"
 # The chart: 521 x 321 pixels, 8, 38 into the window.
@@ -119,16 +107,17 @@ chart_colours() {
   "$shot" "$home/shot.png" && "$colours" "$home/shot.png" $((bx + 8)) $((by + 38)) 521 321 FF0000 00FF00 0000FF FFFF00
 }
 primary() { read -r red green blue yellow <<<"$(chart_colours)"; [ "$red" -gt 200 ] && [ "$green" -gt 200 ] && [ "$blue" -gt 200 ] && [ "$yellow" = 0 ]; }
-until_ok "no primary cycles: red, green, blue, yellow $(chart_colours)" primary
+wait_until "no primary cycles: red, green, blue, yellow $(chart_colours)" primary
 click_in "$bio" 300 374  # "Sekundärer Zyklus"
 secondary() { read -r red _ _ yellow <<<"$(chart_colours)"; [ "$red" = 0 ] && [ "$yellow" -gt 200 ]; }
-until_ok "the secondary group was not drawn: red, green, blue, yellow $(chart_colours)" secondary
+wait_until "the secondary group was not drawn: red, green, blue, yellow $(chart_colours)" secondary
+wait_until "the chart is not heard as the secondary cycles" hears 'filler|Sekundärer Zyklus'
 
 # X 3960 and Y 2280 in the chart: the chart date at noon, 0 %; X 3840 and Y 120: the date, 100 %.
 xdotool mousemove $((bx + 8 + 264)) $((by + 38 + 152))
 noon() { hears 'label|15.06.2009 12:00:00' && hears 'label|  0%'; }
-until_ok "no read-out of noon and 0 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" noon
+wait_until "no read-out of noon and 0 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" noon
 xdotool mousemove $((bx + 8 + 256)) $((by + 38 + 8))
 top() { hears 'label|15.06.2009' && hears 'label|  100%'; }
-until_ok "no read-out of the date and 100 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" top
+wait_until "no read-out of the date and 100 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" top
 echo "ok"

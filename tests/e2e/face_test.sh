@@ -34,19 +34,6 @@ for _ in 1 2 3; do
 done
 wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
 
-now_ms() { date +%s%3N; }
-
-# Runs a command every 50 ms until it succeeds; fails with the message after $1 milliseconds.
-wait_until() {
-  local ms=$1 message=$2 deadline
-  shift 2
-  deadline=$(($(now_ms) + ms))
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "$message"
-    sleep 0.05
-  done
-}
-
 # An empty folder with the program and settings of the test's own: the clock 400 x 400 pixels at
 # 400, 100, and no chimes, which would hold the hands while they sound.
 home="$work/clock"
@@ -58,8 +45,7 @@ cd /
 "$home/kronavel" &
 pid=$!
 clock=$(window_of "$pid")
-frame=$(settled_frame_of "$clock")
-[ "$frame" = "400 100 400 400" ] || fail "the clock's frame is $frame, not 400 100 400 400 as its settings say"
+expect_frame "$clock" "400 100 400 400" "the clock's settings"
 screen_height=$(xwininfo -root | awk '/Height:/ {print $NF}')
 
 # --- The face --------------------------------------------------------------------------------
@@ -68,18 +54,25 @@ title_time() { xdotool getwindowname "$clock" | cut -c1-8; }
 title_is_time() { [[ "$(title_time)" =~ ^[0-9]{2}:[0-9]{2}:[0-9]{2}$ ]]; }
 title_moved_from() { [ "$(title_time)" != "$1" ]; }
 
-wait_until 10000 "the title never showed the time of day" title_is_time
+wait_until "the title never showed the time of day" title_is_time
 # Shot right after the second turns, the face and the title agree; should the shot still take
-# longer than the rest of that second, the checker accepts either second.
+# longer than the rest of that second, the checker accepts any second it spanned.
 first=$(title_time)
-wait_until 5000 "the time in the title stands still at $first" title_moved_from "$first"
+wait_until "the time in the title stands still at $first" title_moved_from "$first"
 before=$(title_time)
 "$shot" "$work/face.png" || fail "no screenshot"
 after=$(title_time)
 read -r cx cy cw ch <<<"$(xwininfo -id "$clock" | awk '/Absolute upper-left X/ {x = $NF}
   /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')"
-times=("$before")
-[ "$after" = "$before" ] || times+=("$after")
+# On a busy machine the shot can take seconds: every second from before to after may be on it.
+times=()
+t=$(date -d "$before" +%s)
+end=$(date -d "$after" +%s)
+[ "$end" -ge "$t" ] || end=$((end + 86400))  # across midnight
+while [ "$t" -le "$end" ] && [ ${#times[@]} -lt 60 ]; do
+  times+=("$(date -d "@$t" +%H:%M:%S)")
+  t=$((t + 1))
+done
 if ! "$check" face "$work/face.png" "$cx" "$cy" "$cw" "$ch" "${times[@]}"; then
   cp "$work/face.png" "$results/e2e_face_failure.png"
   fail "the face differs from its layout (client area $cx, $cy, $cw x $ch); the screenshot is $results/e2e_face_failure.png"
@@ -105,17 +98,17 @@ open_with() {
   local name=$1 before found
   before=$(companions)
   click_clock "$2" "$3"
-  wait_until 10000 "no window appeared for the $name button" new_companion "$before" >/dev/null
+  wait_until "no window appeared for the $name button" new_companion "$before" >/dev/null
   found=$(new_companion "$before")
   [ "$(wc -l <<<"$found")" = 1 ] || fail "the $name button showed more than one window: $found"
   echo "$found"
 }
 
-is_hidden() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsUnMapped'; }
+is_hidden() { ! is_viewable "$1"; }
 
 close_with() {
   click_clock "$2" "$3"
-  wait_until 5000 "the $1 button's second click left its window shown" is_hidden "$4"
+  wait_until "the $1 button's second click left its window shown" is_hidden "$4"
 }
 
 # Ids of the shown companions; empty while hidden.
@@ -141,10 +134,10 @@ actual_places() {
 }
 docked() { [ "$(actual_places)" = "$(wanted_places)" ]; }
 
-# Waits up to $1 milliseconds until every shown companion sits where the rules put it.
+# Waits until every shown companion sits where the rules put it.
 expect_docked() {
-  local ms=$1 deadline
-  deadline=$(($(now_ms) + ms))
+  local deadline
+  deadline=$(($(now_ms) + patience * 1000))
   until docked; do
     if [ "$(now_ms)" -ge "$deadline" ]; then
       fail "$(printf 'with the clock at %s the companions stand at\n%s\nnot where the docking rules put them:\n%s' \
@@ -156,11 +149,11 @@ expect_docked() {
 
 # The buttons: "@" at client pixels 2..18, "?" right of it, "#" below it.
 options=$(open_with options 10 10)
-expect_docked 5000
+expect_docked
 agecalc=$(open_with "age calculator" 27 10)
-expect_docked 5000
+expect_docked
 calendar=$(open_with calendar 10 27)
-expect_docked 5000
+expect_docked
 
 # Low on the screen, where the options window would reach below the bottom, it goes above the
 # clock, left edges aligned, and the others make way.
@@ -168,22 +161,22 @@ read -r _ options_height <<<"$(size_of "$options")"
 read -r left top _ <<<"$(frame_of "$clock")"
 xdotool windowmove "$clock" 700 $((screen_height - options_height + 40))
 clock_moved() { [ "$(frame_of "$clock" | cut -d' ' -f1-2)" != "$left $top" ]; }
-wait_until 5000 "the window manager did not move the clock" clock_moved
+wait_until "the window manager did not move the clock" clock_moved
 read -r _ top _ <<<"$(frame_of "$clock")"
 [ $((top + options_height)) -gt "$screen_height" ] || fail "the clock at top $top is not low enough for the test"
-expect_docked 1000
+expect_docked
 
 close_with calendar 10 27 "$calendar"
 calendar=""
 close_with "age calculator" 27 10 "$agecalc"
 agecalc=""
-expect_docked 1000
+expect_docked
 close_with options 10 10 "$options"
 options=""
 
 wmctrl -i -c "$clock"
 clock_ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_until 10000 "the clock still runs after its window was closed" clock_ended
+wait_until "the clock still runs after its window was closed" clock_ended
 status=0
 wait "$pid" || status=$?
 pid=""

@@ -19,22 +19,20 @@ cd /
 "$home/kronavel" &
 first=$!
 id=$(window_of "$first")
-read -r left top width height <<<"$(settled_frame_of "$id")"
 # 4455 twips are 297 pixels; 1920 x 1080 puts it at 812, 311.
-[ "$width $height" = "297 297" ] || fail "outer size $width x $height, not 297 x 297"
-[ "$left $top" = "812 311" ] || fail "placed at $left, $top, not 812, 311"
+expect_frame "$id" "812 311 297 297" "the first start"
 [ -d "$home/Data" ] || fail "no data folder after start-up"
 
 listing() { (cd "$home" && find . -printf '%p %s %T@\n' | sort); }
 before=$(listing)
 "$home/kronavel" &
 second=$!
-wait_for_exit "$second" 1
+wait_for_exit "$second"
 [ "$(xdotool search --pid "$second" 2>/dev/null | wc -l)" = 0 ] || fail "the second copy showed a window"
 [ "$(listing)" = "$before" ] || fail "the second copy changed the folder"
 
 wmctrl -i -c "$id"
-wait_for_exit "$first" 5
+wait_for_exit "$first"
 expected=$(printf '%s\r\n' "[Sound]" "Sekunden=1" "Minuten=1" "Stunden=1" "[Position]" \
   "Top=4665" "Left=12180" "Height=4455" "Controls=1" "Options=0" "AgeCalc=0" "Kalender=0" "WinStart=0" \
   "[Kalender]" "Startday=1")
@@ -44,18 +42,18 @@ expected=$(printf '%s\r\n' "[Sound]" "Sekunden=1" "Minuten=1" "Stunden=1" "[Posi
 "$home/kronavel" &
 again=$!
 id=$(window_of "$again")
-[ "$(settled_frame_of "$id")" = "812 311 297 297" ] || fail "restarted at $(frame_of "$id")"
+expect_frame "$id" "812 311 297 297" "the restart"
 wmctrl -i -c "$id"
-wait_for_exit "$again" 5
+wait_for_exit "$again"
 
 # A place and height of the user's own come back too.
 sed -i 's/^Top=.*/Top=1500\r/; s/^Left=.*/Left=3000\r/; s/^Height=.*/Height=5250\r/' "$home/Kronavel.ini"
 "$home/kronavel" &
 moved=$!
 id=$(window_of "$moved")
-[ "$(settled_frame_of "$id")" = "200 100 350 350" ] || fail "stored place not taken: $(frame_of "$id")"
+expect_frame "$id" "200 100 350 350" "the stored place"
 wmctrl -i -c "$id"
-wait_for_exit "$moved" 5
+wait_for_exit "$moved"
 grep -q $'^Top=1500\r$' "$home/Kronavel.ini" || fail "the place did not survive: $(cat "$home/Kronavel.ini")"
 grep -q $'^Height=5250\r$' "$home/Kronavel.ini" || fail "the height did not survive"
 echo "ok"

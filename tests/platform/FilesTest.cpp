@@ -136,7 +136,7 @@ TEST(ReplaceAtomically, NewFileGetsTheUsualModeUnderTheUmask) {
 }
 
 TEST(ReplaceAtomically, ReplacesContentKeepsModeAndLeavesNothingBeside) {
-    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0444}}) {
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
         TempDir dir;
         WriteFile(dir / "k.ini", "old content that is longer than the new");
         ::chmod((dir / "k.ini").c_str(), mode);
@@ -144,6 +144,22 @@ TEST(ReplaceAtomically, ReplacesContentKeepsModeAndLeavesNothingBeside) {
         EXPECT_EQ(ReadFile(dir / "k.ini"), "new");
         EXPECT_EQ(ModeOf(dir / "k.ini"), mode);
         EXPECT_EQ(files::ListDirectory(dir.path()), std::vector<std::string>{"k.ini"});
+    }
+}
+
+TEST(ReplaceAtomically, AFileMadeReadOnlyStaysAsItIs) {
+    for (mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0555}}) {
+        TempDir dir;
+        WriteFile(dir / "k.ini", "[Sound]\r\nSekunden=0\r\n");
+        ::chmod((dir / "k.ini").c_str(), mode);
+        std::filesystem::create_directory(dir / "real");
+        std::filesystem::create_symlink(dir / "k.ini", dir / "real/link.ini");
+
+        EXPECT_FALSE(files::ReplaceAtomically(dir / "k.ini", "new")) << std::oct << mode;
+        EXPECT_FALSE(files::ReplaceAtomically(dir / "real/link.ini", "new")) << std::oct << mode;
+        EXPECT_EQ(ReadFile(dir / "k.ini"), "[Sound]\r\nSekunden=0\r\n");
+        EXPECT_EQ(ModeOf(dir / "k.ini"), mode);
+        EXPECT_EQ(files::ListDirectory(dir.path()), (std::vector<std::string>{"k.ini", "real"}));
     }
 }
 
@@ -196,6 +212,27 @@ TEST(ReplaceAtomically, FailsWithoutHarmWhereNoFileCanBe) {
     EXPECT_EQ(ReadFile(dir / "folder/inside"), "keep");
     EXPECT_EQ(files::ListDirectory(dir.path()), (std::vector<std::string>{"dangling", "file", "folder"}));
     EXPECT_EQ(files::ListDirectory(dir / "folder"), std::vector<std::string>{"inside"});
+}
+
+TEST(Files, RealPathIsTheSameForEveryWayToAFolder) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    std::filesystem::create_symlink(dir / "home", dir / "link");
+    const std::string real = files::RealPath(dir / "home");
+    ASSERT_FALSE(real.empty());
+    EXPECT_EQ(real.front(), '/');
+    const std::string ways[] = {dir / "home/", dir / "link", dir / "link/", dir / "home/./", dir / "link/../home"};
+    for (const auto& way : ways) EXPECT_EQ(files::RealPath(way), real) << way;
+
+    // A folder still to be made: its existing part resolved, the rest as written.
+    EXPECT_EQ(files::RealPath(dir / "link/new/Data/"), real + "/new/Data");
+    EXPECT_NE(files::RealPath(dir / "other"), real);
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string relative = files::RealPath("link");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(relative, real);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/SingleInstance.h"
+#include "tests/TempDir.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,22 @@ TEST(InstanceLock, ASecondHolderOfTheSameFolderIsRefusedUntilTheFirstGoes) {
         EXPECT_TRUE(platform::InstanceLock::Acquire(folder + "-other").has_value());
     }
     EXPECT_TRUE(platform::InstanceLock::Acquire(folder).has_value());
+}
+
+TEST(InstanceLock, TheSameFolderThroughALinkOrARelativePathIsTheSameCopy) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    std::filesystem::create_symlink(dir / "home", dir / "link");
+    auto first = platform::InstanceLock::Acquire(dir / "home/");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "link/").has_value());
+    EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "home").has_value());
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const bool relative = platform::InstanceLock::Acquire("link/").has_value();
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(relative);
 }
 
 TEST(FakeClock, AdvanceCrossesMidnightMonthAndYearAndWrapsTheTickCount) {

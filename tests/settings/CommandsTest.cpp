@@ -142,6 +142,29 @@ TEST(WriteIni, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_EQ(ReadFile(file), content);
 }
 
+TEST(WriteIni, AReadOnlyFileIsLeftByteForByte) {
+    TempDir dir;
+    const std::string file = dir / "k.ini";
+    const std::string content = "[Position]\nTop = 120\n";
+    WriteFile(file, content);
+    ::chmod(file.c_str(), 0444);
+    Commands::WriteIni("Position", "Top", "200", file);
+    Commands::WriteIni("Position", "Left", "200", file);
+    EXPECT_EQ(ReadFile(file), content);
+    EXPECT_EQ(Commands::ReadIni("Position", "Left", file, "default"), "default");
+}
+
+TEST(WriteIni, AKeyThatWouldNotReadBackWritesNothing) {
+    TempDir dir;
+    const std::string file = dir / "k.ini";
+    Commands::WriteIni("A", "[B]", "v", file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    WriteFile(file, "[A]\r\nk=1\r\n[B]\r\nx=2\r\n");
+    Commands::WriteIni("A", "[B]", "v", file);
+    Commands::WriteIni("A", "x=y", "v", file);
+    EXPECT_EQ(ReadFile(file), "[A]\r\nk=1\r\n[B]\r\nx=2\r\n");
+}
+
 TEST(WriteIni, TheSameValueLeavesTheFileUntouched) {
     TempDir dir;
     const std::string file = dir / "k.ini";
@@ -271,6 +294,22 @@ TEST(Process, EnvironmentTreatsEmptyAsUnset) {
     }
     ScopedEnv v("KRONAVEL_TEST_VALUE", nullptr);
     EXPECT_EQ(platform::Environment("KRONAVEL_TEST_VALUE"), std::nullopt);
+}
+
+TEST(Process, ARelativePathInTheEnvironmentBecomesAbsoluteOnce) {
+    TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string cwd = std::filesystem::current_path().string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"home", cwd + "/home"}, {"./a/../home/", cwd + "/home/"}, {"/srv/kv", "/srv/kv"}, {"", ""},
+    };
+    for (const auto& [value, expected] : cases) {
+        ScopedEnv v("KRONAVEL_TEST_VALUE", value);
+        platform::MakeEnvironmentPathAbsolute("KRONAVEL_TEST_VALUE");
+        EXPECT_EQ(platform::Environment("KRONAVEL_TEST_VALUE").value_or(""), expected) << value;
+    }
+    std::filesystem::current_path(before);
 }
 
 TEST(Process, HomeDirectoryFallsBackToThePasswordDatabase) {

@@ -88,6 +88,8 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
          "[anna]\r\n  Day = 12  \r\n"},
         {"replace an empty value", "[A]\r\nK=\r\nL=2\r\n", "A", "K", "1", "[A]\r\nK=1\r\nL=2\r\n"},
         {"empty value keeps the key", "[A]\r\nK=5\r\n", "A", "K", "", "[A]\r\nK=\r\n"},
+        {"a padded value replaces the old one whole", "[A]\r\nK= Bert \r\n", "A", "K", "  Anna\t", "[A]\r\nK= Anna \r\n"},
+        {"a new padded value is stored without its blanks", "[A]\r\n", "A", "K", " Anna ", "[A]\r\nK=Anna\r\n"},
         {"new key after the last key line", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
          "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
         {"new key after other lines of the section's end", "[A]\r\nx=1\r\n; note\r\n\r\n", "A", "z", "3",
@@ -117,6 +119,48 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ini::WriteValue(c.before, c.section, c.key, c.value), c.after) << c.what;
+    }
+}
+
+TEST(IniWrite, WritingWhatIsThereLeavesTheBytesAsTheyAre) {
+    for (const std::string value : {"Anna", " Anna", "Anna  ", "\tAnna Bert ", "", "   "}) {
+        const std::string once = ini::WriteValue("[AgeCalc]\r\nLastUser=Otto\r\n", "AgeCalc", "LastUser", value);
+        EXPECT_EQ(ini::WriteValue(once, "AgeCalc", "LastUser", value), once) << '"' << value << '"';
+        EXPECT_EQ(ini::WriteValue(once, " agecalc ", "LASTUSER ", value), once) << '"' << value << '"';
+    }
+}
+
+// Awkward keys and values written into the middle section of a file: each key either reads back, or
+// the write is refused; the keys of every section read as before either way.
+TEST(IniWrite, EveryKeyReadsBackOrIsRefusedAndNoOtherValueChanges) {
+    const std::string fixture = "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n";
+    const struct {
+        const char* key;
+        bool readsBack;
+    } keys[] = {
+        {"k", true}, {" k ", true}, {"", true}, {"a b", true}, {"k]", true}, {"]", true}, {"x[y]", true},
+        {";k", true}, {"#k", true}, {"\xC3\xA4", true}, {"k\r\n[C]", true},
+        {"k=v", false}, {"=", false}, {"[C]", false}, {"[B]", false}, {" [k", false}, {"[", false}, {"\n[A]", false},
+    };
+    const std::pair<std::string, std::optional<std::string>> values[] = {
+        {"v", "v"}, {"", std::nullopt}, {" v ", "v"}, {"[C]", "[C]"}, {"a=b", "a=b"}, {"]", "]"},
+        {"\xCE\xA9", "\xCE\xA9"}, {"\r\n[C]\r\nz=9", "[C]  z=9"},
+    };
+    const std::pair<const char*, const char*> others[] = {{"A", "x"}, {"B", "y"}, {"C", "z"}};
+    for (const auto& k : keys) {
+        for (const auto& [value, readsAs] : values) {
+            const std::string what = std::string("key \"") + k.key + "\" value \"" + value + '"';
+            const std::string after = ini::WriteValue(fixture, "B", k.key, value);
+            if (!k.readsBack) {
+                EXPECT_EQ(after, fixture) << what;
+                continue;
+            }
+            EXPECT_EQ(ini::ReadValue(after, "B", k.key), readsAs) << what;
+            EXPECT_EQ(ini::WriteValue(after, "B", k.key, value), after) << what;
+            for (const auto& [section, key] : others) {
+                EXPECT_EQ(ini::ReadValue(after, section, key), ini::ReadValue(fixture, section, key)) << what << " hid " << section;
+            }
+        }
     }
 }
 

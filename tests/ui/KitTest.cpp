@@ -4,9 +4,12 @@
 #include "ui/Menu.h"
 #include "ui/Shapes.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,6 +244,141 @@ TEST(KitSurface, KeptDrawingSurvivesARefreshAndLooseDrawingDoesNot) {
     EXPECT_EQ(surface->grab(QRect(65, 65, 1, 1)).toImage().pixelColor(0, 0), QColor(0, 160, 0));
     f.Refresh();
     EXPECT_EQ(surface->grab(QRect(65, 65, 1, 1)).toImage().pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+// What a screen reader is told: the name of the widget's accessible interface.
+std::string SpokenName(const Control& c) {
+    return QAccessible::queryAccessibleInterface(c.Widget())->text(QAccessible::Name).toStdString();
+}
+
+TEST(KitAccessibility, AControlIsCalledWhatTheUserSees) {
+    Form f("frm", Form::Kind::Companion, ScaleMode::Twips, colours::Black);
+    Label alarm(f, "lblOnOff", "ALARM AUS");
+    Label numeral(f, kit::Indexed("lblNum", 11), "12");
+    CommandButton options(f, "Command1", "@");
+    options.SetToolTip("Einstellungen");
+    CommandButton start(f, "cmdTimer", "START");
+    start.SetToolTip("Stoppuhr");
+    CommandButton bare(f, "Command9", "#");
+    CheckBox autostart(f, "Check1", "beim WinStart");
+    CheckBox box(f, "chkOnOff");
+    box.SetAccessibleName("ALARM");
+    Frame frame(f, "Frame3", "ALARMZEIT");
+    const std::pair<const Control*, const char*> cases[] = {
+        {&alarm, "ALARM AUS"}, {&numeral, "12"}, {&options, "Einstellungen"}, {&start, "START"},
+        {&bare, "#"}, {&autostart, "beim WinStart"}, {&box, "ALARM"}, {&frame, "ALARMZEIT"},
+    };
+    for (const auto& [control, name] : cases) {
+        EXPECT_EQ(SpokenName(*control), name) << control->Name();
+        EXPECT_EQ(control->Widget()->objectName().toStdString(), control->Name());
+    }
+    // A symbol caption that becomes a word is spoken as the word.
+    options.SetCaption("Optionen");
+    EXPECT_EQ(SpokenName(options), "Optionen");
+}
+
+// That the change is announced is seen over the accessibility bus (tests/e2e), where a reader
+// listens; the offscreen platform has none.
+TEST(KitAccessibility, AChangedCaptionIsTheNewName) {
+    Form f("frm", Form::Kind::Companion, ScaleMode::Twips, colours::Black);
+    Label timer(f, "lblTimer", "0:0:0.0");
+    CheckBox box(f, "Check1", "beim WinStart");
+    timer.SetCaption("0:0:1.3");
+    box.SetCaption("beim Start");
+    EXPECT_EQ(SpokenName(timer), "0:0:1.3");
+    EXPECT_EQ(SpokenName(box), "beim Start");
+}
+
+TEST(KitAccessibility, ACompanionWindowHasANameButNoTitle) {
+    Form opti("Opti", Form::Kind::Companion, ScaleMode::Twips, colours::Black);
+    opti.SetAccessibleName("Optionen");
+    EXPECT_EQ(opti.AccessibleName(), "Optionen");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(opti.Host())->text(QAccessible::Name).toStdString(), "Optionen");
+    EXPECT_TRUE(opti.Host()->windowTitle().isEmpty());
+}
+
+// A window with a control of each kind and a line; every press is logged with who took it.
+class KitPress : public ::testing::Test {
+protected:
+    KitPress() {
+        f.Move(0, 0, 3000, 3000);
+        Log(f.MouseDown, "form");
+        Log(f.MouseUp, "form up");
+        label.Move(10, 10, 40, 20);
+        Log(label.MouseDown, "label");
+        label.Click = [this] { log.push_back("label click"); };
+        quiet.Move(10, 40, 40, 20);
+        button.Move(60, 10, 40, 20);
+        button.Click = [this] { log.push_back("button click"); };
+        box.Move(60, 40, 20, 20);
+        box.Click = [this] { log.push_back("box click"); };
+        frame.Move(10, 100, 60, 60);
+        line.SetEnds(100, 100, 180, 100);
+        f.Show();
+        Settle();
+    }
+    void Log(MouseHandler& handler, std::string who) {
+        handler = [this, who](int button, int, double, double) { log.push_back(who + " " + std::to_string(button)); };
+    }
+    void Click(Qt::MouseButton button, QPoint at) {
+        log.clear();
+        QTest::mouseClick(f.Host()->windowHandle(), button, {}, at);
+        Settle();
+    }
+
+    Form f{"frmClock", Form::Kind::Main, ScaleMode::Pixels, colours::Black};
+    Label label{f, "lblNum(2)", "3"};
+    Label quiet{f, "Label1", "DONNERSTAG"};
+    CommandButton button{f, "Command1", "@"};
+    CheckBox box{f, "chkOnOff"};
+    Frame frame{f, "Frame1", ""};
+    LineControl line{f, "linhrs", colours::Yellow, 4};
+    std::vector<std::string> log;
+};
+
+TEST_F(KitPress, APressLandsOnWhatItHits) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint at;
+        V taken;
+    } cases[] = {
+        {"left on a label", Qt::LeftButton, {20, 15}, {"label 1", "label click"}},
+        {"right on a label", Qt::RightButton, {20, 15}, {"label 2"}},
+        {"left on a label without handlers", Qt::LeftButton, {20, 45}, {}},
+        {"left on a button", Qt::LeftButton, {70, 15}, {"button click"}},
+        {"right on a button", Qt::RightButton, {70, 15}, {}},
+        {"middle on a button", Qt::MiddleButton, {70, 15}, {}},
+        {"right on a check box", Qt::RightButton, {65, 45}, {}},
+        {"left on a frame", Qt::LeftButton, {30, 130}, {}},
+        {"left on a line", Qt::LeftButton, {140, 100}, {"form 1", "form up 1"}},
+        {"right on the surface", Qt::RightButton, {150, 150}, {"form 2", "form up 2"}},
+        {"middle on the surface", Qt::MiddleButton, {150, 150}, {"form 4", "form up 4"}},
+        {"back on the surface", Qt::BackButton, {150, 150}, {}},
+        {"forward on a label", Qt::ForwardButton, {20, 15}, {}},
+        {"back on a button", Qt::BackButton, {70, 15}, {}},
+    };
+    for (const auto& c : cases) {
+        Click(c.button, c.at);
+        EXPECT_EQ(log, c.taken) << c.what;
+    }
+    EXPECT_EQ(box.Value(), 0);
+}
+
+TEST_F(KitPress, TheWindowFollowsADragFromItsSurfaceButNotAMoveOverAControl) {
+    Log(f.MouseMove, "form move");
+    QWindow* w = f.Host()->windowHandle();
+    log.clear();
+    QTest::mouseMove(w, {20, 15});
+    Settle();
+    EXPECT_EQ(log, std::vector<std::string>{}) << "a move over a label";
+    // The pointer goes to the surface, presses, and drags over the label.
+    QTest::mousePress(w, Qt::LeftButton, {}, {150, 150});
+    QTest::mouseMove(w, {20, 15});
+    QTest::mouseRelease(w, Qt::LeftButton, {}, {20, 15});
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"form move 0", "form 1", "form move 1", "form up 1"}));
 }
 
 }  // namespace
