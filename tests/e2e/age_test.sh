@@ -5,7 +5,17 @@
 # back after a restart; the chart with its primary cycles, another group drawn by its label, and
 # the date and percentage under the mouse.
 # Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
-[ -n "${KV_E2E_BUS:-}" ] || KV_E2E_BUS=1 exec dbus-run-session -- "$0" "$@"
+if [ -z "${KV_E2E_BUS:-}" ]; then
+  # A session bus of the test's own. The accessibility bus keeps its socket in the runtime folder,
+  # or without one in a folder that every session of the user shares: a runtime folder of the
+  # test's own keeps sessions that run at once apart.
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  status=0
+  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
+fi
 . "$(dirname "$0")/lib.sh"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
 names="$here/names.py"
