@@ -6,6 +6,7 @@
 #include "app/GradientPainter.h"
 #include "biorhythm/frmBio.h"
 #include "clock/frmClock.h"
+#include "platform/Clock.h"
 #include "settings/Commands.h"
 
 #include <array>
@@ -150,13 +151,13 @@ void frmErgebnis::Load() {
 
 void frmErgebnis::Timer1_Timer() {
     // Ninety-nine ticks in a hundred find the same fields and the same second: their figures would
-    // be the ones shown.
-    const platform::LocalTime now = platform::clock().Now();
-    if (!fieldsChanged_ && now.second == shownAt_.second && now.minute == shownAt_.minute && now.hour == shownAt_.hour &&
-        now.day == shownAt_.day && now.month == shownAt_.month && now.year == shownAt_.year)
-        return;
+    // be the ones shown. The wall clock's count tells the second without working out a date.
+    const int64_t wallMs = platform::clock().WallClockMs();
+    const int64_t second = wallMs / 1000 - (wallMs % 1000 < 0 ? 1 : 0);
+    if (!fieldsChanged_ && second == shownSecond_) return;
     fieldsChanged_ = false;
-    shownAt_ = now;
+    shownSecond_ = second;
+    const platform::LocalTime now = platform::clock().Now();
     const std::string day = Text1.Text(), month = Text2.Text(), year = Text3.Text(), hour = Text4.Text(),
                       minute = Text5.Text();
     const std::optional<age::AgeFigures> f = age::ComputeAge({day, month, year, hour, minute}, now);

@@ -1,7 +1,6 @@
 #pragma once
 // The age calculator: a person's name and birth moment, the age live in seven units, and the
 // list of stored people.
-#include "platform/Clock.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -56,7 +55,8 @@ private:
     void PassPersonToBio();
     // The sign found last; a month that names no sign leaves it shown.
     std::string ZodiacSign;
-    // A birth field changed since the last tick that computed the figures, and that tick's moment.
+    // A birth field changed since the last tick that computed the figures, and that tick's second
+    // on the wall clock.
     bool fieldsChanged_ = true;
-    platform::LocalTime shownAt_;
+    int64_t shownSecond_ = 0;
 };

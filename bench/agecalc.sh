@@ -3,7 +3,8 @@
 # display with openbox: CPU time of the program as a share of one core, beside the floor
 # (bench/IdleFloor.cpp with the clock's timers and the calculator's 10 ms timer, all with empty
 # ticks) in the same run, within 1.3 times it; and the repaints of the clock window (at most one a
-# second) and of the hidden calculator (none).
+# second) and of the hidden calculator (none). Beside them run a clock without the calculator and
+# the plain floor, so that what the calculator adds shows against what an empty 10 ms timer adds.
 # The clock starts in a fresh folder with a stored person and the options window and the calculator
 # open; the script closes both through the window manager, as a user would, before measuring.
 # Usage: bench/agecalc.sh [KRONAVEL]   Exits 1 when a target is missed, 2 when the measurement failed.
@@ -50,8 +51,14 @@ xwininfo -id "$age_window" | grep -q IsUnMapped || { echo "FAIL: the calculator 
 inside=$(xwininfo -id "$clock_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" agecalc
 floor_pid=$shown_pid floor_window=$shown_window
+plain_dir=$(fresh_folder plain)
+cp "$kronavel" "$plain_dir/kronavel"
+show "$plain_dir" ./kronavel
+plain_pid=$shown_pid plain_window=$shown_window
+show "$(fresh_folder plain-floor)" "$build/bench/kv_bench_floor" "$inside"
+plain_floor_pid=$shown_pid plain_floor_window=$shown_window
 sleep 3
-if overlapping "$clock_window" "$floor_window"; then
+if overlapping "$clock_window" "$floor_window" "$plain_window" "$plain_floor_window"; then
   echo "FAIL: the windows overlap, so some repaints would not be seen" >&2
   exit 2
 fi
@@ -67,17 +74,20 @@ before=$(cpu_ticks "$pid")
 before_ns=$(cpu_ns "$pid")
 floor_before=$(cpu_ticks "$floor_pid")
 floor_before_ns=$(cpu_ns "$floor_pid")
+plain_before_ns=$(cpu_ns "$plain_pid")
+plain_floor_before_ns=$(cpu_ns "$plain_floor_pid")
 wait "$p1" "$p2" "$p3"
 after=$(cpu_ticks "$pid")
 after_ns=$(cpu_ns "$pid")
 floor_after=$(cpu_ticks "$floor_pid")
 floor_after_ns=$(cpu_ns "$floor_pid")
+plain_after_ns=$(cpu_ns "$plain_pid")
+plain_floor_after_ns=$(cpu_ns "$plain_floor_pid")
 elapsed=$(calc "$(now_s) - $begin")
 read -r clock_paints _ <"$scratch/paints-clock"
 read -r age_paints _ <"$scratch/paints-age"
 read -r floor_paints _ <"$scratch/paints-floor"
-stop "$pid"
-stop "$floor_pid"
+for p in "$pid" "$floor_pid" "$plain_pid" "$plain_floor_pid"; do stop "$p"; done
 
 if [ "$(calc "$floor_paints < $seconds / 2")" = 1 ]; then
   echo "FAIL: the probe saw $floor_paints repaints of the floor in $seconds s" >&2
@@ -89,6 +99,11 @@ floor_percent=$(calc "sprintf(\"%.3f\", ($floor_after - $floor_before) / $ticks_
 floor_exact=$(calc "sprintf(\"%.3f\", ($floor_after_ns - $floor_before_ns) / 1e9 / $elapsed * 100)")
 ratio=$(calc "sprintf(\"%.2f\", ($after - $before) / ($floor_after - $floor_before))")
 ratio_exact=$(calc "sprintf(\"%.2f\", ($after_ns - $before_ns) / ($floor_after_ns - $floor_before_ns))")
+percent_of() { calc "sprintf(\"%.3f\", ($2 - $1) / 1e9 / $elapsed * 100)"; }
+plain_exact=$(percent_of "$plain_before_ns" "$plain_after_ns")
+plain_floor_exact=$(percent_of "$plain_floor_before_ns" "$plain_floor_after_ns")
+added=$(calc "sprintf(\"%.3f\", $exact - $plain_exact)")
+timer_added=$(calc "sprintf(\"%.3f\", $floor_exact - $plain_floor_exact)")
 verdict cpu_verdict "$(calc "$ratio <= $target_ratio")"
 verdict paint_verdict "$(calc "$clock_paints <= $seconds + 1 && $age_paints == 0")"
 
@@ -96,6 +111,8 @@ echo "Clock with the age calculator hidden, $seconds s: $(machine); load average
 printf '%-26s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "% exact" "$exact" \
   "floor, % of a core" "$floor_percent" "floor, % exact" "$floor_exact" \
   "against the floor" "$ratio ($ratio_exact to the ns)" \
+  "without the calculator" "clock $plain_exact, floor $plain_floor_exact (% exact)" \
+  "added by the calculator" "$added (an empty 10 ms timer: $timer_added)" \
   "clock repaints/s" "$(calc "sprintf(\"%.2f\", $clock_paints / $seconds)")" \
   "hidden calculator repaints" "$age_paints"
 echo
