@@ -17,7 +17,7 @@
 #include "platform/Screen.h"
 #include "ui/Timer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -100,12 +100,3 @@ BENCHMARK(PrimaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAg
 BENCHMARK(SecondaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,34 +1,510 @@
 #include "calendar/Kalender.h"
 
 #include "app/Forms.h"
+#include "app/GradientPainter.h"
+#include "calendar/EntrySearch.h"
+#include "calendar/KalenderModul.h"
+#include "calendar/MonthGrid.h"
 #include "clock/frmClock.h"
+#include "platform/Files.h"
 #include "settings/Commands.h"
 #include "settings/TextNumber.h"
+#include "ui/Dialogs.h"
+
+using kit::Rgb;
+using namespace KalenderModul;
+
+namespace {
+
+constexpr kit::Colour DarkBlue = Rgb(0, 0, 128);
+constexpr kit::Colour Red = Rgb(255, 0, 0);
+
+int16_t NumberOf(std::string_view s) { return text::TextToInt16(s).value_or(0); }
+
+// Restores the pointer that was shown before, when the work is done.
+class PointerWhile {
+public:
+    explicit PointerWhile(kit::Pointer p) : before_(kit::AppPointer()) { kit::SetAppPointer(p); }
+    ~PointerWhile() { kit::SetAppPointer(before_); }
+    PointerWhile(const PointerWhile&) = delete;
+    PointerWhile& operator=(const PointerWhile&) = delete;
+
+private:
+    kit::Pointer before_;
+};
+
+}  // namespace
 
 Kalender::Kalender()
-    : kit::Form("Kalender", Kind::Companion, kit::ScaleMode::Twips, kit::Rgb(0, 0, 128)), Text1(*this, "Text1") {
+    : kit::Form("Kalender", Kind::Companion, kit::ScaleMode::Twips, DarkBlue),
+      Picture2(*this, "Picture2", kit::ScaleMode::Twips, kit::colours::LightGrey),
+      TextMonth(Picture2, "TextMonth", "September"),
+      Yr(Picture2, "Yr", "2002"),
+      Picture3(*this, "Picture3", kit::ScaleMode::Twips, kit::colours::Black),
+      Label1(Picture3, "Label1", "September"),
+      Label3(Picture3, "Label3", "1991"),
+      Label4(Picture3, "Label4", "Alarmzeit:"),
+      Text2(Picture3, "Text2", "00:00"),
+      Command3(Picture3, "Command3", "X"),
+      Text1(*this, "Text1"),
+      Picture1(*this, "Picture1", kit::ScaleMode::Twips, kit::colours::LightGrey),
+      Label2(Picture1, "Label2", 7, 13),
+      Mh3d1(Picture1, "Mh3d1", 0, kCellCount - 1),
+      MonthScroll(Picture1, "MonthScroll", kit::ScrollBar::Orientation::Horizontal, 1, 12, 1),
+      YearScroll(Picture1, "YearScroll", kit::ScrollBar::Orientation::Vertical, 1960, 2099, 1980),
+      Command4(Picture1, "Command4", "/"),
+      Command2(*this, "Command2", 0, 1),
+      Command1(*this, "Command1", "Aktuelles Datum"),
+      Frame1(*this, "Frame1", "Min"),
+      Text3(Frame1, "Text3", 0, 1),
+      Option1(Frame1, "Option1", 0, 1),
+      Check1(Frame1, "Check1"),
+      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, 1995, 2099, 1995),
+      Label5(Frame1, "Label5", "Max"),
+      Label6(Frame1, "Label6", "Automatisch"),
+      dum(*this, "dum") {
     SetAccessibleName("Kalender");
+    Move(Left(), Top(), kWidth, kCompactHeight);
+
+    Picture2.Move(120, 120, 3075, 495);
+    Picture2.SetAutoRedraw(true);
+    TextMonth.Move(60, 0, 2895, 240);
+    TextMonth.SetAlignment(kit::Alignment::Center);
+    TextMonth.SetFont({"MS Sans Serif", 9.75, true, false});
+    Yr.Move(1275, 225, 465, 195);
+    Yr.SetAlignment(kit::Alignment::Center);
+
+    Picture3.Move(120, 120, 3075, 495);
+    Picture3.SetAutoRedraw(true);
+    Picture3.SetVisible(false);
+    // The panel's captions are set narrow, as their places leave little room.
+    const kit::Font narrow{"Arial", 8.25, false, false};
+    Label1.Move(1995, 0, 1080, 210);
+    Label1.SetForeColor(kit::colours::LightGrey);
+    Label1.SetFont(narrow);
+    Label3.Move(2475, 210, 600, 210);
+    Label3.SetForeColor(kit::colours::LightGrey);
+    Label3.SetFont(narrow);
+    Label4.Move(60, 105, 735, 195);
+    Label4.SetForeColor(kit::colours::Yellow);
+    Label4.SetFont(narrow);
+    Text2.Move(780, 60, 615, 285);
+    Text2.SetAlignment(kit::Alignment::Center);
+    Command3.Move(1455, 150, 225, 210);
+    Command3.SetToolTip("Eintrag löschen");
+    Command3.SetAccessibleName("Eintrag löschen");
+
     Text1.Move(120, 660, 3075, 315);
     Text1.SetAlignment(kit::Alignment::Center);
     Text1.SetFont({"Arial", 8.25, true, false});
-    Text1.SetForeColor(kit::colours::LightGrey);
+    Text1.SetBackColor(kit::colours::LightGrey);
+    // Boxes, bars and the captionless switches say nothing by themselves to a screen reader.
+    Text1.SetAccessibleName("Notiz");
+    Text2.SetAccessibleName("Alarmzeit");
+
+    Picture1.Move(120, 1020, 3075, 2235);
+    static const char* const kHeaders[] = {"M", "S", "D", "M", "D", "F", "S"};
+    for (int i = kFirstHeader; i <= kLastHeader; ++i) {
+        kit::Label& h = Label2[i];
+        h.SetCaption(kHeaders[i - kFirstHeader]);
+        h.SetAlignment(kit::Alignment::Center);
+        h.Move(120 + 360 * (i - kFirstHeader), 120, 375, 255);
+        h.Click = [this] { WeekStartSwitch(); };
+    }
+    // A letter alone does not tell Saturday from Sunday.
+    for (int i = kFirstHeader; i <= kLastHeader; ++i) {
+        static constexpr int16_t kWeekdayIndex[] = {1, 0, 2, 3, 4, 5, 6};  // Label2(7) is Monday
+        Label2[i].SetAccessibleName(GetWeekdayName(kWeekdayIndex[i - kFirstHeader]));
+    }
+    Label2[8].SetForeColor(Red);
+    Label2[13].SetForeColor(kit::colours::Blue);
+    for (int k = 0; k < kCellCount; ++k) {
+        kit::Label& cell = Mh3d1[k];
+        const CellPlace at = CellPlaceOf(k);
+        cell.Move(at.Left, at.Top, 375, 255);
+        cell.SetBorder(true);
+        cell.SetAlignment(kit::Alignment::Center);
+        cell.SetBackColor(CellColor);
+        cell.SetEnabled(false);
+        cell.MouseDown = [this, k](int, int, double, double) {
+            // A cell without a day takes no press.
+            if (Mh3d1[k].Enabled() && !Mh3d1[k].Caption().empty()) SelectDay(k);
+        };
+    }
+    MonthScroll.Move(120, 1860, 2565, 255);
+    MonthScroll.SetAccessibleName("Monat");
+    YearScroll.Move(2700, 360, 255, 1515);
+    YearScroll.SetAccessibleName("Jahr");
+    YearScroll.SetLargeChange(50);
+    Command4.Move(2700, 1875, 255, 240);
+    Command4.SetToolTip("Suchbereich");
+
+    Command2[0].SetCaption("<--");
+    Command2[0].Move(120, 3330, 390, 270);
+    Command2[0].SetToolTip("voriger Eintrag");
+    Command2[1].SetCaption("-->");
+    Command2[1].Move(2820, 3330, 390, 270);
+    Command2[1].SetToolTip("nächster Eintrag");
+    Command1.Move(570, 3330, 2190, 270);
+
+    Frame1.Move(120, 3675, 3090, 960);
+    // Its top lies just below the compact window's edge; without a border of its own the window
+    // would show a sliver of it.
+    Frame1.SetVisible(false);
+    Frame1.SetBackColor(DarkBlue);
+    Frame1.SetForeColor(kit::colours::LightGrey);
+    const double boundLefts[] = {165, 2340};
+    const double optionLefts[] = {795, 2055};
+    for (int i = 0; i <= 1; ++i) {
+        Text3[i].Move(boundLefts[i], 255, 555, 285);
+        Text3[i].SetAlignment(kit::Alignment::Center);
+        Text3[i].SetLocked(true);
+        Text3[i].SetEnabled(false);
+        Option1[i].Move(optionLefts[i], 315, 225, 195);
+        Option1[i].SetBackColor(DarkBlue);
+        Option1[i].SetEnabled(false);
+    }
+    Text3[0].SetText("1995");
+    Text3[1].SetText("2099");
+    for (int i = 0; i <= 1; ++i) {
+        const char* bound = i == 0 ? "Min" : "Max";
+        Text3[i].SetAccessibleName(bound);
+        Option1[i].SetAccessibleName(bound);
+    }
+    Option1[0].SetValue(true);
+    Check1.Move(1440, 300, 255, 240);
+    Check1.SetBackColor(DarkBlue);
+    Check1.SetValue(1);
+    Check1.SetAccessibleName("Automatisch");
+    HScroll1.Move(165, 615, 2730, 210);
+    HScroll1.SetLargeChange(10);
+    HScroll1.SetEnabled(false);
+    HScroll1.SetAccessibleName("Suchbereich");
+    Label5.Move(2490, 0, 495, 210);
+    Label5.SetForeColor(kit::colours::LightGrey);
+    Label6.Move(1050, 135, 1005, 210);
+    Label6.SetAlignment(kit::Alignment::Center);
+    Label6.SetForeColor(kit::colours::LightGrey);
+    dum.Move(120, 10980, 195, 195);
+    // Out of sight, it holds the focus for the calendar as a whole.
+    dum.SetAccessibleName("Kalender");
+
+    MonthScroll.Change = MonthScroll.Scroll = [this] { MonthScroll_Change(); };
+    YearScroll.Change = YearScroll.Scroll = [this] { YearScroll_Change(); };
+    Command1.Click = [this] { GoToToday(); };
+    Command2[0].Click = [this] { FindEntry(0); };
+    Command2[1].Click = [this] { FindEntry(1); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text1.KeyUp = [this](int, int) { Text1_KeyUp(); };
+    // Digits and ":" only; Backspace too is dropped, as is every other typed character.
+    Text2.KeyPress = [](int& ascii) {
+        if (ascii < 48 || ascii > 58) ascii = 0;
+    };
+    Text2.Change = [this] { Text2_Change(); };
+    Check1.Click = [this] { Check1_Click(); };
+    Option1[0].Click = [this] { Option1_Click(0); };
+    Option1[1].Click = [this] { Option1_Click(1); };
+    HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
     // Closed by the window manager: as if the clock's calendar button were pressed.
     QueryClose = [] { Forms::Clock().Command3_Click(); };
 }
 
-void Kalender::Collapse() {
-    SetHeight(kCompactHeight);
-    RangeFrameShown = false;
-}
-
-void Kalender::FocusNote() { Text1.SetFocus(); }
-
 void Kalender::Load() {
-    Move(Left(), Top(), 3420, kCompactHeight);
+    Move(Left(), Top(), kWidth, kCompactHeight);
+    const std::string today = GetLocalDateText();
+    AppModul::PaintSeasonBackdrop(Picture2, NumberOf(std::string_view(today).substr(3, 2)));
+    const YearRange range = AutomaticRange(today);
+    Text3[0].SetText(std::to_string(range.Lower));
+    Text3[1].SetText(std::to_string(range.Upper));
+    Option1[0].SetValue(false);
+    Option1[1].SetValue(false);
+    Picture3.Move(Picture2.Left(), Picture2.Top());
+    Picture3.SetVisible(false);
     const std::string startday = Commands::ReadIni("Kalender", "Startday", Commands::IniFile);
     if (startday.empty()) {
         WeekStart = 1;
     } else if (const auto n = text::TextToInt16(startday)) {
         WeekStart = *n;
     }
+    TurnToToday();
+}
+
+// ---- The grid ---------------------------------------------------------------------------------
+
+void Kalender::FillMonthGrid() {
+    PointerWhile busy(kit::Pointer::Busy);
+    const int year = CaptionToInt(Yr.Caption()).value_or(0);
+    const int16_t month = static_cast<int16_t>(MonthScroll.Value());
+    const MonthLayout layout = LayMonth(year, month, WeekStart);
+    TextMonth.SetCaption(GetMonthName(month));
+    for (int i = kFirstHeader; i <= kLastHeader; ++i) Label2[i].SetLeft(layout.HeaderLefts[i - kFirstHeader]);
+    for (int k = 0; k < kCellCount; ++k) {
+        const int day = DayInCell(layout, k);
+        Mh3d1[k].SetCaption(day == 0 ? std::string() : std::to_string(day));
+        Mh3d1[k].SetEnabled(day != 0);
+    }
+    if (const auto mark = PlaceMark(layout, MarkedDay, TargetDay, MarkTargetDay)) {
+        MoveMark(mark->Cell);
+        MarkedDay = mark->MarkedDay;
+    }
+}
+
+void Kalender::MoveMark(int cell) {
+    Mh3d1[MarkedCell].SetBackColor(CellColor);
+    MarkedCell = cell;
+    Mh3d1[MarkedCell].SetBackColor(MarkColor);
+}
+
+void Kalender::ShowDate(int day, int month, int year) {
+    TurnTo(std::to_string(year), text::ToInt16(year), text::ToInt16(month), static_cast<int16_t>(day));
+}
+
+void Kalender::ShowDateText(std::string_view text) {
+    const DateTextParts parts = ReadDateText(text);
+    TurnTo(parts.YearCaption, parts.Year, parts.Month, parts.Day.value_or(0));
+}
+
+void Kalender::TurnTo(const std::string& yearCaption, std::optional<int16_t> year, std::optional<int16_t> month,
+                      int16_t day) {
+    // The scroll handlers that run from here leave the current day to the caller.
+    const bool wasTurning = turning_;
+    turning_ = true;
+    Yr.SetCaption(yearCaption);
+    Label3.SetCaption(Yr.Caption());
+    TextMonth.SetCaption(GetMonthName(month.value_or(0)));
+    SuppressGridFill = true;
+    if (year) YearScroll.SetValue(*year);
+    SuppressGridFill = false;
+    if (month) MonthScroll.SetValue(*month);
+    TargetDay = day;
+    MarkTargetDay = true;
+    turning_ = wasTurning;
+}
+
+void Kalender::ShowToday() {
+    ShowDateText(GetLocalDateText());
+    MarkTargetDay = true;
+}
+
+void Kalender::GoToToday() {
+    TurnToToday();
+    dum.SetFocus();
+}
+
+void Kalender::TurnToToday() {
+    // The date is read once, so that a turn just at midnight cannot mix two days.
+    const std::string today = GetLocalDateText();
+    ClearDay();
+    ShowDateText(today);
+    MarkTargetDay = true;
+    FillMonthGrid();
+    const std::string_view day = std::string_view(today).substr(0, 2);
+    Label1.SetCaption(DayAndMonth(day, TextMonth.Caption()));
+    CurrentDay = NumberOf(day);
+    DayFilePath = PathOf(CurrentDay);
+    LoadDayEntry();
+}
+
+void Kalender::MonthScroll_Change() {
+    ClearDay();
+    Yr.SetCaption(std::to_string(YearScroll.Value()));
+    Label3.SetCaption(Yr.Caption());
+    if (!SuppressGridFill) FillMonthGrid();
+    const std::string month = GetMonthName(static_cast<int16_t>(MonthScroll.Value()));
+    TextMonth.SetCaption(month);
+    Label1.SetCaption(DayAndMonth(std::to_string(CurrentDay), month));
+    TakeMarkedDay();
+    AppModul::PaintSeasonBackdrop(Picture2, static_cast<int16_t>(MonthScroll.Value()));
+}
+
+void Kalender::YearScroll_Change() {
+    ClearDay();
+    Yr.SetCaption(std::to_string(YearScroll.Value()));
+    Label3.SetCaption(Yr.Caption());
+    if (!SuppressGridFill) FillMonthGrid();
+    TakeMarkedDay();
+}
+
+void Kalender::TakeMarkedDay() {
+    // Shown by the program: its caller makes the day current.
+    if (turning_) return;
+    // Scrolled to by the user: the marked day is current and its entry shown, so that whatever is
+    // typed next belongs to the day in view and never replaces an entry the user has not seen.
+    const int16_t day = CaptionToInt(Mh3d1[MarkedCell].Caption()).value_or(0);
+    if (day < 1) return;
+    CurrentDay = day;
+    Label1.SetCaption(DayAndMonth(std::to_string(day), TextMonth.Caption()));
+    DayFilePath = PathOf(day);
+    LoadDayEntry();
+}
+
+void Kalender::WeekStartSwitch() {
+    WeekStart = WeekStart == 1 ? 0 : 1;
+    FillMonthGrid();
+}
+
+// ---- Day entries ------------------------------------------------------------------------------
+
+std::string Kalender::PathOf(int day) const {
+    return Commands::DataPath + DayFileName(day, MonthScroll.Value(), YearScroll.Value());
+}
+
+void Kalender::ShowPanel(bool dayPanel) {
+    Picture2.SetVisible(!dayPanel);
+    Picture3.SetVisible(dayPanel);
+}
+
+void Kalender::ClearDay() {
+    ShowPanel(false);
+    DayFilePath.clear();
+    Text1.SetText("");
+    Text2.SetText("00:00");
+}
+
+void Kalender::SelectDay(int index) {
+    ClearDay();
+    const std::string caption = Mh3d1[index].Caption();
+    Label1.SetCaption(DayAndMonth(caption, TextMonth.Caption()));
+    CurrentDay = CaptionToInt(caption).value_or(0);
+    MoveMark(index);
+    MarkTargetDay = false;
+    MarkedDay = CurrentDay;
+    DayFilePath = PathOf(CurrentDay);
+    LoadDayEntry();
+    Text1.SetFocus();
+}
+
+void Kalender::LoadDayEntry() {
+    if (!Commands::FileExists(DayFilePath)) return;
+    Text1.SetText(Commands::ReadIni("Data", "Hinweis", DayFilePath));
+    // Set as read, then "00:00" for none: an entry shown without an alarm time gets "00:00" stored.
+    Text2.SetText(Commands::ReadIni("Data", "Alarm", DayFilePath));
+    if (Text2.Text().empty()) Text2.SetText("00:00");
+}
+
+void Kalender::DeleteDayFile(const std::string& path) {
+    if (path.empty()) return;
+    // A file the user protected from writing is not ours to delete.
+    if (platform::files::IsReadOnlyFile(path)) return;
+    platform::files::Remove(path);
+}
+
+void Kalender::Text1_Change() {
+    if (Text1.Text().empty()) {
+        ShowPanel(false);
+        DeleteDayFile(DayFilePath);
+    } else {
+        ShowPanel(true);
+    }
+}
+
+void Kalender::Text1_KeyUp() {
+    const std::string note = Text1.Text();
+    if (note.empty()) {
+        DeleteDayFile(DayFilePath);
+    } else if (!DayFilePath.empty()) {
+        Commands::WriteIni("Data", "Hinweis", note, DayFilePath);
+    }
+}
+
+void Kalender::Text2_Change() {
+    if (DayFilePath.empty()) return;
+    Commands::WriteIni("Data", "Alarm", Text2.Text(), DayFilePath);
+}
+
+void Kalender::Command3_Click() {
+    dum.SetFocus();
+    const kit::Answer answer = kit::MsgBox({.prompt = "Eintrag löschen ?   ",
+                                            .title = Commands::AppTitle,
+                                            .icon = kit::Icon::Question,
+                                            .buttons = kit::Buttons::YesNo,
+                                            .defaultAnswer = kit::Answer::No});
+    if (answer != kit::Answer::Yes) return;
+    ShowPanel(false);
+    const std::string path = DayFilePath;
+    Text1.SetText("");
+    // No day is current from here on: resetting the alarm box must not bring the file back.
+    DayFilePath.clear();
+    Text2.SetText("00:00");
+    DeleteDayFile(path);
+    dum.SetFocus();
+}
+
+// ---- Entry search -----------------------------------------------------------------------------
+
+void Kalender::FindEntry(int index) {
+    PointerWhile busy(kit::Pointer::ArrowBusy);
+    // No day is current while the search runs, and the boxes wait for the day it finds.
+    ClearDay();
+    const std::string folder = Commands::DataPath;
+    const SearchFrom from{YearScroll.Value(), MonthScroll.Value(), CurrentDay, NumberOf(Text3[0].Text()),
+                          NumberOf(Text3[1].Text())};
+    const auto result = FindEntryIn(folder, index == 1, from);
+    if (result) {
+        const Date& at = result->At;
+        ShowDateText(TwoDigits(at.Day) + ":" + TwoDigits(at.Month) + ":" + std::to_string(at.Year));
+        FillMonthGrid();
+        Label1.SetCaption(DayAndMonth(TwoDigits(at.Day), TextMonth.Caption()));
+        CurrentDay = static_cast<int16_t>(at.Day);
+        const std::string path = folder + DayFileName(at.Day, at.Month, at.Year);
+        if (result->Found) {
+            DayFilePath = path;
+            LoadDayEntry();
+            ShowPanel(true);
+        } else {
+            // The boxes are empty already; a note typed now is stored for that day.
+            DayFilePath = path;
+        }
+    }
+    dum.SetFocus();
+}
+
+void Kalender::Command4_Click() {
+    if (RangeFrameShown) {
+        Collapse();
+    } else {
+        SetHeight(kExpandedHeight);
+        RangeFrameShown = true;
+        Frame1.SetVisible(true);
+    }
+    dum.SetFocus();
+}
+
+void Kalender::Collapse() {
+    SetHeight(kCompactHeight);
+    RangeFrameShown = false;
+    Frame1.SetVisible(false);
+}
+
+void Kalender::FocusNote() { Text1.SetFocus(); }
+
+void Kalender::Check1_Click() {
+    const bool automatic = Check1.Value() == 1;
+    if (automatic) {
+        const YearRange range = AutomaticRange(GetLocalDateText());
+        Text3[0].SetText(std::to_string(range.Lower));
+        Text3[1].SetText(std::to_string(range.Upper));
+        Option1[0].SetValue(false);
+        Option1[1].SetValue(false);
+    } else {
+        Text3[0].SetText("1995");
+        Text3[1].SetText("2099");
+    }
+    for (int i = 0; i <= 1; ++i) {
+        Text3[i].SetEnabled(!automatic);
+        Option1[i].SetEnabled(!automatic);
+    }
+    HScroll1.SetEnabled(!automatic);
+    if (!automatic) {
+        Option1[0].SetValue(true);
+        HScroll1.SetValue(1995);
+    }
+}
+
+void Kalender::Option1_Click(int index) { HScroll1.SetValue(NumberOf(Text3[index].Text())); }
+
+void Kalender::HScroll1_Change() {
+    Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value()));
 }

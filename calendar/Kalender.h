@@ -1,28 +1,124 @@
 #pragma once
-// The calendar window: one month as a grid of day cells, with a note and an alarm time per day.
+// The calendar window: one month as a grid of day cells under the month's name on a seasonal
+// band, with a note and an alarm time per day kept in a file of its own, and a search from entry
+// to entry over a range of years.
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class Kalender final : public kit::Form {
 public:
+    static constexpr double kWidth = 3420;
     // Compact and expanded heights in twips.
     static constexpr double kCompactHeight = 3765;
     static constexpr double kExpandedHeight = 4830;
 
     Kalender();
+    // The load step: runs once, when the window first comes into being; shows today.
     void Load();
 
-    // The clock opens and leaves the calendar collapsed, without the search range.
+    // The grid of the shown month and year, with the mark placed.
+    void FillMonthGrid();
+    // Shows the month and year of a date and asks for its day to be marked; the caller fills the
+    // grid afterwards.
+    void ShowDate(int day, int month, int year);
+    // The same for a text with the day in characters 1-2, the month in 4-5 and the year in 7-10.
+    void ShowDateText(std::string_view text);
+    void ShowToday();
+    // "Aktuelles Datum": today shown, marked and current, with its entry; the focus leaves the
+    // buttons.
+    void GoToToday();
+    // The same without moving the focus: for the clock when a new day begins.
+    void TurnToToday();
+    // A press on day cell Mh3d1(index): that day becomes current and its entry is shown.
+    void SelectDay(int index);
+    // Fills the note and alarm boxes from the current day's file, when there is one.
+    void LoadDayEntry();
+    // "-->" (index 1) and "<--" (index 0): the next or previous day with an entry.
+    void FindEntry(int index);
+    // Back to the compact height, the search range folded in.
     void Collapse();
-    // The keyboard focus to the note box, so that the user can type at once.
+    // The keyboard focus to the note box, so that a note can be typed at once.
     void FocusNote();
 
+    // Month header: the seasonal band with the month's name and the year.
+    kit::PictureBox Picture2;
+    kit::Label TextMonth;
+    kit::Label Yr;
+    // Day panel, shown instead of the month header while the note box is not empty.
+    kit::PictureBox Picture3;
+    kit::Label Label1;  // current day and month, "11. Dezember"
+    kit::Label Label3;  // shown year
+    kit::Label Label4;  // "Alarmzeit:"
+    kit::TextBox Text2;  // the current day's alarm time
+    kit::CommandButton Command3;  // "X": deletes the entry
     kit::TextBox Text1;  // the current day's note
+    // The grid.
+    kit::PictureBox Picture1;
+    kit::ControlArray<kit::Label> Label2;  // weekday headers (7) Monday, (8) Sunday .. (13) Saturday
+    kit::ControlArray<kit::Label> Mh3d1;   // day cells, six rows of seven
+    kit::ScrollBar MonthScroll;
+    kit::ScrollBar YearScroll;
+    kit::CommandButton Command4;  // "/": folds the search range out and in
+    kit::ControlArray<kit::CommandButton> Command2;  // "<--", "-->"
+    kit::CommandButton Command1;  // "Aktuelles Datum"
+    // The search range, below the compact window's edge.
+    kit::Frame Frame1;
+    kit::ControlArray<kit::TextBox> Text3;  // lower and upper bound
+    kit::ControlArray<kit::OptionButton> Option1;  // which bound the slider sets
+    kit::CheckBox Check1;  // automatic range
+    kit::ScrollBar HScroll1;  // the slider
+    kit::Label Label5;  // "Max"
+    kit::Label Label6;  // "Automatisch"
+    // Takes the focus after button actions, out of sight.
+    kit::CommandButton dum;
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.
     int16_t WeekStart = 0;
+    // The current day: its number in the shown month and year, and the path of its file (empty
+    // while no day is current, and then nothing is written or deleted).
+    int16_t CurrentDay = 0;
+    std::string DayFilePath;
+    // The marked cell, and the day it holds, kept when the month changes.
+    int MarkedCell = 0;
+    int16_t MarkedDay = 0;
+    // The day the last ShowDate asked to mark; it wins the mark while MarkTargetDay is set.
+    int16_t TargetDay = 0;
+    bool MarkTargetDay = false;
+    // Set while ShowDate moves the year: the year change leaves the grid to the month change.
+    bool SuppressGridFill = false;
     // Set while the window has its expanded height.
     bool RangeFrameShown = false;
+    kit::Colour MarkColor = kit::colours::White;
+    kit::Colour CellColor = kit::colours::LightGrey;
+
+private:
+    void MonthScroll_Change();
+    void YearScroll_Change();
+    void WeekStartSwitch();
+    void Text1_Change();
+    void Text1_KeyUp();
+    void Text2_Change();
+    void Command3_Click();
+    void Command4_Click();
+    void Check1_Click();
+    void Option1_Click(int index);
+    void HScroll1_Change();
+    // Month header shown, no day current, both boxes back to empty: touches no file.
+    void ClearDay();
+    void ShowPanel(bool dayPanel);
+    void MoveMark(int cell);
+    // Shows a date given as its pieces; the year caption as it is to be shown.
+    void TurnTo(const std::string& yearCaption, std::optional<int16_t> year, std::optional<int16_t> month, int16_t day);
+    // After the user moved to another month or year: the marked day becomes current.
+    void TakeMarkedDay();
+    std::string PathOf(int day) const;
+    void DeleteDayFile(const std::string& path);
+
+    // Set while a date is being shown by the program rather than scrolled to by the user.
+    bool turning_ = false;
 };

@@ -20,11 +20,6 @@ constexpr std::array<const char*, 7> kWeekdayNames = {
 // Index 0 holds 0 so that an unset month reads as an empty month; February is fixed up per year.
 constexpr std::array<int16_t, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::string TwoDigits(int n) {
-    if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    return std::to_string(n);
-}
-
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 int PieceOf(std::string_view s, size_t from, size_t length) {
@@ -39,6 +34,11 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 }  // namespace
+
+std::string TwoDigits(int n) {
+    if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::to_string(n);
+}
 
 std::string GetLocalDateText() {
     const platform::LocalTime now = platform::clock().Now();

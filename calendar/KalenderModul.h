@@ -8,6 +8,9 @@
 
 namespace KalenderModul {
 
+// A number of 0 to 99 with two digits ("05"); any other as it is.
+std::string TwoDigits(int n);
+
 // Today's local date as DD.MM.YYYY, asked of the clock on every call, so that a caller that runs
 // across midnight sees the new day.
 std::string GetLocalDateText();

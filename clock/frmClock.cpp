@@ -8,6 +8,7 @@
 #include "app/Forms.h"
 #include "calendar/Kalender.h"
 #include "calendar/KalenderModul.h"
+#include "calendar/MonthGrid.h"
 #include "clock/Docking.h"
 #include "clock/Hands.h"
 #include "clock/TitleLine.h"
@@ -31,6 +32,13 @@ constexpr kit::Colour DialBlue = Rgb(0, 0, 192);
 int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
 
 kit::Colour ToColour(base::Rgb c) { return Rgb(c.r, c.g, c.b); }
+
+// The alarm time of today's calendar entry (empty when it has none); nothing without an entry.
+std::optional<std::string> TodaysEntryAlarm() {
+    const std::string path = Commands::DataPath + KalenderModul::DayFileNameOf(KalenderModul::GetLocalDateText());
+    if (!Commands::FileExists(path)) return std::nullopt;
+    return Commands::ReadIni("Data", "Alarm", path);
+}
 
 std::string NowText() { return dial::TimeText(platform::clock().Now()); }
 
@@ -162,6 +170,8 @@ void frmClock::Load() {
     // The alarm is preset to the next minute and left off; writing the box arms it for a moment.
     Forms::Options().SetAlarmTime(alarms::MinutesAhead(NowText(), 1));
     SwitchAlarmOff();
+    // Today's calendar entry arms the alarm at its time.
+    if (const auto entryAlarm = TodaysEntryAlarm()) Forms::Options().SetAlarmTime(*entryAlarm);
 }
 
 void frmClock::LayoutFace() {
@@ -223,6 +233,9 @@ void frmClock::Timer1_Timer() {
         linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
     }
     if (!Forms::Options().Stopwatch.StopwatchRunning) DrawTickRing();
+    // The new second on the screen now, title and hands together, not after what the chimes and
+    // the alarm check of the same moment do; a tick that changed nothing paints nothing.
+    UpdateNow();
 }
 
 void frmClock::DrawTickRing() {
@@ -312,6 +325,21 @@ void frmClock::Timer5_Timer() {
     if (!step.Sounds.empty()) UpdateNow();
     for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
     Chimes = step.Memory;
+
+    // The day check: another weekday than the date line shows means a new day. The line starts
+    // empty, so the first check after start-up takes today's entry too.
+    const std::string shown = Label1.Caption();
+    WeekdayText = KalenderModul::TodayWeekdayText();
+    if (WeekdayText != shown) StartNewDay();
+}
+
+void frmClock::StartNewDay() {
+    // The alarm time is read before the calendar shows the entry: showing an entry without one
+    // stores "00:00" in it, which would ring at once instead of leaving the last alarm time.
+    const std::optional<std::string> entryAlarm = TodaysEntryAlarm();
+    Forms::Calendar().TurnToToday();
+    // Also when the text is the one the alarm box holds already: a reminder must not stay off.
+    if (entryAlarm) Forms::Options().SetAlarmTime(*entryAlarm);
 }
 
 void frmClock::Timer3_Timer() {

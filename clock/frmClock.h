@@ -34,6 +34,10 @@ public:
     void Timer5_Timer();
     void Timer6_Timer();
 
+    // The new day's step, run by the day check: the calendar turns to today and today's entry, if
+    // there is one, arms the alarm at its time.
+    void StartNewDay();
+
     // The alarm: on when lblOnOff reads "ALARM AUS", otherwise off; then the dot follows the time.
     void ToggleAlarm();
     // Switches the alarm on at the time the options window's alarm box holds now, whatever state
@@ -81,7 +85,7 @@ public:
     kit::Timer Timer1;  // 25 ms: title and date line, docking, hands, tick ring
     kit::Timer Timer2;  // 1 s: keeps the window square, the alarm check
     kit::Timer Timer3;  // 10 ms while the stopwatch runs: its label and hands
-    kit::Timer Timer5;  // 50 ms: the chime check
+    kit::Timer Timer5;  // 50 ms: the chime check, then the day check
     kit::Timer Timer6;  // 50 ms while the stopwatch runs: the running light on the first ten ticks
 
     kit::Menu mnuPop;

@@ -53,6 +53,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The user made the file read-only: no write bit at all, which counts even for a process that may
+// write anything (root), or none for this process.
+bool ForbidsWriting(const std::string& path, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 std::string RandomSuffix() {
     static std::minstd_rand rng{std::random_device{}()};
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -115,8 +121,7 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes) {
     // A rename needs no right to write the file itself: a file that the user made read-only would
     // be replaced all the same. Root may write anything, so for root a file without any write bit
     // counts as read-only too.
-    if (hadOld && ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
-        return false;
+    if (hadOld && ForbidsWriting(target, st)) return false;
 
     const size_t slash = target.rfind('/');
     const std::string folderPrefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
@@ -160,6 +165,11 @@ bool IsDirectory(const std::string& path) {
 
 bool IsWritableDirectory(const std::string& path) {
     return IsDirectory(path) && ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ForbidsWriting(path, st);
 }
 
 bool MakeDirectory(const std::string& path) {

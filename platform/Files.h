@@ -28,6 +28,9 @@ bool IsDirectory(const std::string& path);
 bool IsWritableDirectory(const std::string& path);
 // Creates one folder level (0755 under the umask); true when it was made.
 bool MakeDirectory(const std::string& path);
+// A file the user protected from writing: no write permission for anyone, or none for this
+// process. False for a missing path and for a folder.
+bool IsReadOnlyFile(const std::string& path);
 // Deletes a file (not a folder); true when it was deleted.
 bool Remove(const std::string& path);
 // The path made absolute with every symbolic link, "." and ".." of its existing part resolved; the

@@ -1,6 +1,6 @@
 """What a screen reader hears of the running clock, over the accessibility bus.
 
-Waits until the program "Kronavel" shows on the bus with its clock and options window, checks
+Waits until the program "Kronavel" shows on the bus with its clock, options window and calendar, checks
 that the names a listener hears are what a user sees and never an internal control name, then
 ticks the alarm box as a screen reader user would (its action) and waits until the alarm label's
 changed caption is announced.
@@ -30,11 +30,20 @@ WANTED = [
     ("check box", "beim WinStart"),
     ("check box", "Sekunden"),
     ("filler", "Optionen"),
+    ("filler", "Kalender"),
+    ("push button", "voriger Eintrag"),
+    ("push button", "nächster Eintrag"),
+    ("push button", "Aktuelles Datum"),
+    ("label", "15"),
+    ("label", "Sonntag"),
+    ("text", "Notiz"),
+    ("scroll bar", "Monat"),
+    ("scroll bar", "Jahr"),
 ]
 # Control names of the program's windows: kind prefixes and numbered plain names.
 INTERNAL = re.compile(
     r"^((lbl|cmd|chk|txt|shp|lin|mnu|frm)[A-Z]\w*|(Command|Label|Frame|Check|HScroll|Text|Combo|Picture|Option)\d+"
-    r"|Opti)(\(\d+\))?$"
+    r"|Opti|Mh3d1|MonthScroll|YearScroll|TextMonth|Yr|dum)(\(\d+\))?$"
 )
 
 

@@ -31,9 +31,10 @@ name_of() {
   esac
 }
 
-# run NAME UTC_START UNTIL_TITLE: starts the clock in a folder of its own at the given moment (UTC)
-# in Central European time, waits until its title begins with UNTIL_TITLE, closes it and leaves
-# the sounds, one name a line, in $work/NAME.sounds and every title seen in $work/NAME.titles.
+# run NAME UTC_START UNTIL_TITLE FIRST_TITLE: starts the clock in a folder of its own in Central European time;
+# once its window is up, moves its clock to the given moment (UTC), waits until its title begins
+# with UNTIL_TITLE and closes it. Leaves the sounds played from the first whole second at that
+# moment on, one name a line, in $work/NAME.sounds, and the titles seen in $work/NAME.titles.
 run() {
   local name=$1 start=$2 until=$3 home="$work/$1"
   mkdir -p "$home"
@@ -46,47 +47,61 @@ pcm.!default {
   format "raw"
 }
 CONF
+  : >"$home/played"
   cp "$binary" "$home/kronavel"
+  # The program's clock is read from a file at every call, so that the test moves it to the moment
+  # of interest only once the program is up, however slowly it started. An offset from the real
+  # time rather than a local date: a local time of the repeated hour would be ambiguous. The
+  # timers keep the real monotonic clock.
+  echo "+0" >"$home/faketime"
   # A sanitized build wants its runtime first among the libraries; libfaketime goes first here.
-  # An offset from the real time rather than a local date: a local time of the repeated hour would
-  # be ambiguous.
-  TZ=Europe/Berlin FAKETIME="+$(($(date -u -d "$start" +%s) - $(date +%s)))s" \
+  TZ=Europe/Berlin FAKETIME_TIMESTAMP_FILE="$home/faketime" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
     LD_PRELOAD="$libfaketime" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     ALSA_CONFIG_PATH="$home/asound.conf" KRONAVEL_HOME="$home" "$home/kronavel" &
   local pid=$!
   pids+=("$pid")
-  local id title="" last=""
+  local id
   id=$(window_of "$pid")
+  echo "+$(($(date -u -d "$start" +%s) - $(date +%s)))s" >"$home/faketime"
   : >"$work/$name.titles"
-  for _ in $(seq 600); do
-    title=$(xdotool getwindowname "$id" 2>/dev/null || true)
-    [ "$title" != "$last" ] && echo "${title:0:8}" >>"$work/$name.titles" && last=$title
-    [[ "$title" == "$until"* ]] && break
-    sleep 0.05
-  done
-  [[ "$title" == "$until"* ]] || fail "$name: the title never reached $until (last: $title)"
+  # The jump to the moment sounds what a clock set by hand sounds; count from the second after.
+  local first
+  wait_until "$name: the clock never showed the moment" title_starts "$id" "${4}"
+  first=$(xdotool getwindowname "$id")
+  wait_until "$name: the clock stands at $first" title_differs "$id" "$first"
+  local skip
+  skip=$(wc -l <"$home/played")
+  echo "${first:0:8}" >>"$work/$name.titles"
+  wait_until "$name: the title never reached $until" noted_title_starts "$id" "$until" "$work/$name.titles"
   wmctrl -i -c "$id"
   wait_for_exit "$pid" 10
   local bytes
-  while read -r bytes; do name_of "$bytes"; done <"$home/played" >"$work/$name.sounds"
+  tail -n +"$((skip + 1))" "$home/played" | while read -r bytes; do name_of "$bytes"; done >"$work/$name.sounds"
+}
+
+title_starts() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == "$2"* ]]; }
+title_differs() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" != "$2" ]; }
+# noted_title_starts WINDOW PREFIX FILE: as title_starts, noting each new title's time in FILE.
+noted_title_starts() {
+  local title
+  title=$(xdotool getwindowname "$1" 2>/dev/null || true)
+  [ "${title:0:8}" = "$(tail -n 1 "$3")" ] || echo "${title:0:8}" >>"$3"
+  [[ "$title" == "$2"* ]]
 }
 
 count() { grep -cx "$2" "$work/$1.sounds" || true; }
 
-# Forward: 00:59:45 UTC is 01:59:45 CET; fifteen seconds later (time enough for a slow start) it
-# is 03:00:00 CEST.
-run spring "2027-03-28 00:59:45" "03:00:02"
-grep -q '^01:59:' "$work/spring.titles" || fail "spring: never showed 01:59 (started too slowly?)"
+# Forward: 00:59:56 UTC is 01:59:56 CET; four seconds later it is 03:00:00 CEST.
+run spring "2027-03-28 00:59:56" "03:00:02" "01:59:5"
 grep -q '^02:' "$work/spring.titles" && fail "spring: showed a time of the skipped hour: $(grep '^02:' "$work/spring.titles" | head -1)"
 [ "$(count spring hchime)" = 1 ] || fail "spring: $(count spring hchime) hour chimes, not 1: $(tr '\n' ' ' <"$work/spring.sounds")"
 [ "$(count spring mchime)" = 1 ] || fail "spring: $(count spring mchime) minute chimes, not 1"
 grep -A2 -x mchime "$work/spring.sounds" | grep -qx hchime || fail "spring: the hour chime did not follow the minute chime"
-[ "$(count spring schime)" -ge 3 ] || fail "spring: only $(count spring schime) second chimes"
+[ "$(count spring schime)" -ge 2 ] || fail "spring: only $(count spring schime) second chimes"
 
-# Back: 00:59:45 UTC is 02:59:45 CEST; fifteen seconds later it is 02:00:00 CET.
-run autumn "2027-10-31 00:59:45" "02:00:02"
-grep -q '^02:59:' "$work/autumn.titles" || fail "autumn: never showed 02:59 (started too slowly?)"
+# Back: 00:59:56 UTC is 02:59:56 CEST; four seconds later it is 02:00:00 CET.
+run autumn "2027-10-31 00:59:56" "02:00:02" "02:59:5"
 [ "$(count autumn hchime)" = 0 ] || fail "autumn: an hour chime in the repeated hour: $(tr '\n' ' ' <"$work/autumn.sounds")"
 [ "$(count autumn mchime)" = 1 ] || fail "autumn: $(count autumn mchime) minute chimes, not 1"
-[ "$(count autumn schime)" -ge 3 ] || fail "autumn: only $(count autumn schime) second chimes"
+[ "$(count autumn schime)" -ge 2 ] || fail "autumn: only $(count autumn schime) second chimes"
 echo "ok"

@@ -10,29 +10,7 @@ shot=$2
 check=$3
 
 results=$PWD
-work=$(mktemp -d)
-pid=""
-KV_DESKTOP_PIDS=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  desktop_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-unset KRONAVEL_HOME
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# The display is the test's own (the server chose a free one); make sure the window manager
-# answers on it before going on.
-for _ in 1 2 3; do
-  desktop_start
-  wmctrl -m >/dev/null 2>&1 && break
-  desktop_stop
-done
-wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
+e2e_begin
 
 # An empty folder with the program and settings of the test's own: the clock 400 x 400 pixels at
 # 400, 100, and no chimes, which would hold the hands while they sound.
@@ -80,13 +58,8 @@ fi
 
 # --- The companion windows -------------------------------------------------------------------
 
-# The shown companion windows: the process's visible frameless tool windows, one id a line.
-companions() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_UTILITY; then echo "$w"; fi
-  done
-}
+# The shown companion windows, one id a line.
+companions() { companions_of "$pid"; }
 
 # Clicks a point of the clock's client area and takes the pointer away, before a tooltip opens.
 click_clock() { xdotool mousemove --window "$clock" "$1" "$2" click 1 mousemove 0 0; }

@@ -89,3 +89,75 @@ wm_state_is() { [ "$(wm_state_of "$1")" = "$2" ]; }
 
 # Whether a window is mapped on the screen.
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# e2e_begin: a scratch folder $work and a desktop of the test's own, with a window manager that
+# answers; both go when the script ends, and with them the program whose process id is in $pid.
+e2e_begin() {
+  work=$(mktemp -d)
+  pid=""
+  KV_DESKTOP_PIDS=""
+  trap e2e_end EXIT
+  trap 'exit 1' INT TERM
+  unset KRONAVEL_HOME
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The display is the test's own (the server chose a free one); make sure the window manager
+  # answers on it before going on.
+  for _ in 1 2 3; do
+    desktop_start
+    wmctrl -m >/dev/null 2>&1 && break
+    desktop_stop
+  done
+  wmctrl -m >/dev/null 2>&1 || fail "no window manager on the test's display"
+}
+
+e2e_end() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  desktop_stop
+  rm -rf "$work"
+}
+
+# The process's shown companion windows, one id a line.
+companions_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if is_companion "$w"; then echo "$w"; fi
+  done
+}
+
+# The libfaketime library that the package faketime installs.
+faketime_lib() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+    [ -e "$lib" ] && { echo "$lib"; return 0; }
+  done
+  fail "libfaketime is not installed (package faketime)"
+}
+
+# Starts a program in the background whose clock starts at a given moment and runs at the given
+# speed ("2026-12-11 23:59:59.8", "x0.02"; the speed may be empty), and sets $! to it. Its timers
+# and waits run at that speed too.
+start_at() {
+  local moment=$1 speed=$2
+  shift 2
+  FAKETIME="@$moment${speed:+ $speed}" LD_PRELOAD="$(faketime_lib)" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@" &
+}
+
+# Sets clock and calendar to the windows of a program started with its calendar open, once the
+# calendar is docked under the clock, where the clock's tick puts it.
+clock_and_calendar() {
+  local pid=$1
+  calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
+  wait_until "the calendar never opened" calendar_shown
+  calendar=$(companions_of "$pid" | head -n 1)
+  wait_until "no clock window" clock_window_of "$pid" >/dev/null
+  clock=$(clock_window_of "$pid")
+  docked_under() {
+    local cl ct cw ch kl kt
+    read -r cl ct cw ch <<<"$(frame_of "$clock")"
+    read -r kl kt _ <<<"$(frame_of "$calendar")"
+    [ "$kl $kt" = "$cl $((ct + ch))" ]
+  }
+  wait_until "the calendar was not docked under the clock" docked_under
+}

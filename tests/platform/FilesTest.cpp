@@ -113,6 +113,22 @@ TEST(Files, RemoveDeletesFilesOnly) {
     EXPECT_TRUE(files::IsDirectory(dir / "folder"));
 }
 
+TEST(Files, ReadOnlyFileByItsPermissionBits) {
+    TempDir dir;
+    WriteFile(dir / "open", "x");
+    WriteFile(dir / "locked", "x");
+    WriteFile(dir / "owner", "x");
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(dir / "owner", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::permissions(dir / "folder", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(files::IsReadOnlyFile(dir / "open"));
+    EXPECT_TRUE(files::IsReadOnlyFile(dir / "locked"));
+    EXPECT_FALSE(files::IsReadOnlyFile(dir / "owner"));
+    EXPECT_FALSE(files::IsReadOnlyFile(dir / "folder"));
+    EXPECT_FALSE(files::IsReadOnlyFile(dir / "missing"));
+}
+
 TEST(Files, ListDirectoryGivesSortedNamesWithoutDots) {
     TempDir dir;
     WriteFile(dir / "b.dat", "");

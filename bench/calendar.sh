@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The calendar: the entry search at its worst (manual range 1995 to 2099, an empty data folder,
+# 39,060 days tried) beside the same search opening each day's file, in the same run, and the
+# whole "-->" click; and a key in the note box until the day file is replaced on the disk. Google
+# Benchmark on Qt's offscreen platform; the folders lie under the build folder, on its disk.
+# Usage: bench/calendar.sh   Exits 1 when a target is missed, 2 when the measurement failed.
+. "$(dirname "$0")/lib.sh"
+
+bench_build kv_bench_calendar
+scratch=$(mktemp -d "$build/calendar-bench.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+csv="$scratch/results.csv"
+load_before=$(load_average)
+TMPDIR=$scratch "$build/bench/kv_bench_calendar" --benchmark_format=csv >"$csv" 2>"$scratch/err" ||
+  { cat "$scratch/err" >&2; echo "FAIL: the benchmark did not run" >&2; exit 2; }
+if grep -q error_occurred "$csv" && grep -q ',true,' "$csv"; then
+  cat "$csv" >&2
+  echo "FAIL: a benchmark reported an error" >&2
+  exit 2
+fi
+
+# median NAME: the median real time of a benchmark, in its unit.
+median_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $3}' "$csv"; }
+unit_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $5}' "$csv"; }
+search=$(median_of EntrySearchListingTheFolder)
+opening=$(median_of EntrySearchOpeningEachDay)
+click=$(median_of EntrySearchClick)
+key=$(median_of NoteKeyToFile)
+disk=$(median_of ReplaceTheDayFileAlone)
+[ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] && [ -n "$disk" ] || { cat "$csv" >&2; exit 2; }
+[ "$(unit_of NoteKeyToFile)" = us ] && [ "$(unit_of EntrySearchListingTheFolder)" = ms ] || { echo "FAIL: unexpected unit" >&2; exit 2; }
+
+verdict search_verdict "$(calc "$search <= 5")"
+verdict key_verdict "$(calc "$key <= 2000")"
+echo "Calendar, medians of 9: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), $(date -u '+%Y-%m-%d %H:%M UTC'); load average $load_before before, $(load_average) after"
+printf '%-48s %s\n' \
+  "worst search, folder listed once" "$(calc "sprintf(\"%.3f ms\", $search)")" \
+  "the same search, one open attempt per day" "$(calc "sprintf(\"%.1f ms\", $opening)")" \
+  "the whole \"-->\" click over that range" "$(calc "sprintf(\"%.3f ms\", $click)")" \
+  "a key in the note box to the file on the disk" "$(calc "sprintf(\"%.0f us\", $key)")" \
+  "the file replaced alone, the disk's share" "$(calc "sprintf(\"%.0f us\", $disk)")"
+echo
+echo "worst search <= 5 ms: $search_verdict"
+echo "key to file <= 2 ms: $key_verdict"
+exit "$missed"
