@@ -1,47 +1,224 @@
 #include "age/frmErgebnis.h"
 
+#include "age/AgeLogic.h"
+#include "age/PeopleStore.h"
 #include "app/Forms.h"
-#include "app/SettingsLayout.h"
+#include "app/GradientPainter.h"
+#include "biorhythm/frmBio.h"
 #include "clock/frmClock.h"
+#include "platform/Clock.h"
+#include "settings/Commands.h"
+
+#include <array>
+#include <initializer_list>
 
 namespace {
 constexpr kit::Colour Green = kit::Rgb(0, 255, 0);
+constexpr kit::Colour DarkBlue = kit::Rgb(0, 0, 128);
+const kit::Font Figures{"Arial", 11.25, true, false};
 
 void StyleBirthBox(kit::TextBox& box) {
     box.SetAlignment(kit::Alignment::Center);
     box.SetBackColor(kit::colours::Black);
     box.SetForeColor(Green);
-    box.SetFont({"Arial", 11.25, true, false});
+    box.SetFont(Figures);
 }
+
+void StyleCaption(kit::Label& label) {
+    label.SetBackColor(DarkBlue);
+    label.SetForeColor(Green);
+    label.SetFont({"Arial", 8.25, true, true});
+}
+
+void StyleSeparator(kit::Label& label) {
+    label.SetForeColor(Green);
+    label.SetFont({"Arial", 15.75, true, false});
+    label.SetAlignment(kit::Alignment::Center);
+}
+
+// A label in the picture box: transparent over the backdrop, in the figures' font.
+void StyleResult(kit::Label& label, kit::Colour colour, kit::Alignment alignment) {
+    label.SetForeColor(colour);
+    label.SetFont(Figures);
+    label.SetAlignment(alignment);
+}
+
 }  // namespace
 
 frmErgebnis::frmErgebnis()
     : kit::Form("frmErgebnis", Kind::Companion, kit::ScaleMode::Twips, kit::Rgb(128, 0, 0)),
-      Combo1(*this, "Combo1", kit::ComboBox::Style::Editable, std::string(AppModul::kNamePlaceholder)),
+      Combo1(*this, "Combo1", kit::ComboBox::Style::Editable, std::string(people::kNamePlaceholder)),
       Command1(*this, "Command1", "Speichern"),
+      Label11(*this, "Label11", "Geburtstag:"),
+      Label12(*this, "Label12", "Geburtszeit:"),
       Text1(*this, "Text1", "07"),
+      Label16(*this, "Label16", "."),
       Text2(*this, "Text2", "10"),
+      Label17(*this, "Label17", "."),
       Text3(*this, "Text3", "1967"),
       Text4(*this, "Text4", "00"),
+      Label18(*this, "Label18", ":"),
       Text5(*this, "Text5", "00"),
-      Command2(*this, "Command2", "B I O R H Y T H M U S") {
+      Picture1(*this, "Picture1", kit::ScaleMode::Twips, kit::Rgb(128, 0, 0)),
+      lblJahreAlt(Picture1, "lblJahreAlt"),
+      lblMonateAlt(Picture1, "lblMonateAlt"),
+      lblWochenAlt(Picture1, "lblWochenAlt"),
+      lblTageAlt(Picture1, "lblTageAlt"),
+      lblStundenAlt(Picture1, "lblStundenAlt"),
+      lblMinutenAlt(Picture1, "lblMinutenAlt"),
+      lblSekundenAlt(Picture1, "lblSekundenAlt"),
+      lblYearsOld(Picture1, "lblYearsOld", "Jahre"),
+      lblMonthsOld(Picture1, "lblMonthsOld", "Monate"),
+      lblWeeksOld(Picture1, "lblWeeksOld", "Wochen"),
+      lblDaysOld(Picture1, "lblDaysOld", "Tage"),
+      lblHoursOld(Picture1, "lblHoursOld", "Stunden"),
+      lblMinutesOld(Picture1, "lblMinutesOld", "Minuten"),
+      lblSecondsOld(Picture1, "lblSecondsOld", "Sekunden"),
+      Label8(Picture1, "Label8", "Wochentag:"),
+      Label13(Picture1, "Label13", "Sternzeichen:"),
+      Label14(Picture1, "Label14"),
+      Label15(Picture1, "Label15"),
+      Command2(*this, "Command2", "B I O R H Y T H M U S"),
+      cmd(*this, "cmd"),
+      Label10(*this, "Label10", "Du bist :"),
+      Timer1("Timer1", 10, true) {
     SetAccessibleName("Altersberechnung");
     Move(0, 0, 3390, 4365);
+    SetAutoRedraw(true);
+
     Combo1.Move(120, 120, 2205, 315);
     Combo1.SetBackColor(kit::colours::Black);
     Combo1.SetForeColor(Green);
     Combo1.SetFont({"MS Sans Serif", 8.25, true, false});
     Command1.Move(2355, 135, 915, 315);
+    Label11.Move(120, 510, 1950, 255);
+    Label12.Move(2175, 495, 1095, 255);
+    StyleCaption(Label11);
+    StyleCaption(Label12);
     Text1.Move(135, 735, 495, 390);
+    Label16.Move(630, 720, 105, 390);
     Text2.Move(735, 735, 510, 390);
+    Label17.Move(1230, 720, 105, 390);
     Text3.Move(1335, 735, 735, 390);
     Text4.Move(2175, 735, 495, 390);
+    Label18.Move(2655, 720, 120, 390);
     Text5.Move(2775, 735, 495, 390);
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) StyleBirthBox(*box);
+    for (kit::Label* separator : {&Label16, &Label17, &Label18}) StyleSeparator(*separator);
+
+    Picture1.Move(120, 1215, 3150, 2580);
+    Picture1.SetAutoRedraw(true);
+    const std::array<kit::Label*, 7> figures = {&lblJahreAlt,   &lblMonateAlt,  &lblWochenAlt,  &lblTageAlt,
+                                                &lblStundenAlt, &lblMinutenAlt, &lblSekundenAlt};
+    const std::array<kit::Label*, 7> units = {&lblYearsOld, &lblMonthsOld,  &lblWeeksOld,  &lblDaysOld,
+                                              &lblHoursOld, &lblMinutesOld, &lblSecondsOld};
+    const std::array<double, 7> rows = {45, 285, 525, 765, 1125, 1365, 1605};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        figures[i]->Move(90, rows[i], 1455, 255);
+        StyleResult(*figures[i], kit::colours::Yellow, kit::Alignment::Right);
+        units[i]->Move(1650, rows[i], 1455, 255);
+        StyleResult(*units[i], kit::colours::White, kit::Alignment::Left);
+    }
+    // The two captions end where the figures end.
+    Label8.Move(210, 1965, 1335, 255);
+    Label13.Move(-30, 2205, 1575, 255);
+    StyleResult(Label8, kit::colours::White, kit::Alignment::Right);
+    StyleResult(Label13, kit::colours::White, kit::Alignment::Right);
+    Label14.Move(1650, 1965, 1455, 255);
+    Label15.Move(1650, 2205, 1455, 255);
+    StyleResult(Label14, kit::colours::Yellow, kit::Alignment::Left);
+    StyleResult(Label15, kit::colours::Yellow, kit::Alignment::Left);
+
     Command2.Move(120, 3900, 3135, 375);
     Command2.SetFont({"MS Sans Serif", 9.75, false, false});
+    cmd.Move(735, 4560, 165, 195);
+    Label10.Move(4695, 105, 855, 255);
+
+    Combo1.Click = [this] { Combo1_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
     // Closed by the window manager: as if the clock's button were pressed.
     QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
 
-void frmErgebnis::Load() { SetWidth(3480); }
+void frmErgebnis::Load() {
+    SetWidth(3480);
+    AppModul::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
+    AppModul::PaintFadeDown(*this, 160, 0, 0, true);
+}
+
+void frmErgebnis::Timer1_Timer() {
+    // Ninety-nine ticks in a hundred find the same fields and the same second: their figures would
+    // be the ones shown. The wall clock's count tells the second without working out a date.
+    const int64_t wallMs = platform::clock().WallClockMs();
+    const int64_t second = wallMs / 1000 - (wallMs % 1000 < 0 ? 1 : 0);
+    if (!fieldsChanged_ && second == shownSecond_) return;
+    fieldsChanged_ = false;
+    shownSecond_ = second;
+    const platform::LocalTime now = platform::clock().Now();
+    const std::string day = Text1.Text(), month = Text2.Text(), year = Text3.Text(), hour = Text4.Text(),
+                      minute = Text5.Text();
+    const std::optional<age::AgeFigures> f = age::ComputeAge({day, month, year, hour, minute}, now);
+    // Fields that give no birth moment leave the figures of the last valid tick.
+    if (!f) return;
+    if (f->zodiac) ZodiacSign = *f->zodiac;
+    if (f->future) {
+        Label8.SetCaption("");
+        Label10.SetCaption("");
+    }
+    // A label set to what it shows already costs nothing: only the seconds change every second.
+    lblJahreAlt.SetCaption(std::to_string(f->years));
+    lblMonateAlt.SetCaption(std::to_string(f->months));
+    lblWochenAlt.SetCaption(std::to_string(f->weeks));
+    lblTageAlt.SetCaption(std::to_string(f->days));
+    lblStundenAlt.SetCaption(std::to_string(f->hours));
+    lblMinutenAlt.SetCaption(std::to_string(f->minutes));
+    lblSekundenAlt.SetCaption(std::to_string(f->seconds));
+    Label14.SetCaption(f->weekday);
+    Label15.SetCaption(ZodiacSign);
+}
+
+void frmErgebnis::Combo1_Click() {
+    const std::string section = people::StoredName(Combo1.Text());
+    kit::TextBox* const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (size_t i = 0; i < people::kBirthKeys.size(); ++i)
+        boxes[i]->SetText(Commands::ReadIni(section, people::kBirthKeys[i], Commands::IniFile));
+    if (BioOpen) {
+        PassPersonToBio();
+        Forms::Bio().Label40_Click(11);
+    }
+}
+
+void frmErgebnis::Command1_Click() {
+    cmd.SetFocus();
+    std::vector<std::string> listed;
+    for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
+    const std::string name = Combo1.Text();
+    const auto storing =
+        people::Store(name, listed, UserCount, {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()});
+    if (!storing) return;
+    for (const people::IniWrite& w : storing->writes) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
+    if (storing->newPerson) {
+        UserCount = storing->newCount;
+        Combo1.AddItem(name);
+    }
+}
+
+void frmErgebnis::Command2_Click() {
+    if (Combo1.Text() == people::kNamePlaceholder) {
+        Commands::ShowMessage("Bitte zuerst eine Person eingeben.   ", 1);
+        return;
+    }
+    frmBio& bio = Forms::Bio();  // loaded, and shown, by its first touch
+    PassPersonToBio();
+    bio.Show();
+    bio.Label40_Click(11);
+    BioOpen = true;
+}
+
+void frmErgebnis::PassPersonToBio() {
+    Forms::Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
+                           Combo1.Text());
+}

@@ -3,19 +3,60 @@
 // list of stored people.
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Timer.h"
 
 #include <cstdint>
+#include <string>
 
 class frmErgebnis final : public kit::Form {
 public:
     frmErgebnis();
     void Load();
 
-    kit::ComboBox Combo1;  // the name; its list holds the stored people
+    kit::ComboBox Combo1;         // the name; its list holds the stored people
     kit::CommandButton Command1;  // "Speichern"
-    kit::TextBox Text1, Text2, Text3, Text4, Text5;  // day, month, year, hour, minute of birth
-    kit::CommandButton Command2;  // the biorhythm chart
+    kit::Label Label11, Label12;  // "Geburtstag:", "Geburtszeit:"
+    kit::TextBox Text1;           // day of birth
+    kit::Label Label16;           // "."
+    kit::TextBox Text2;           // month
+    kit::Label Label17;           // "."
+    kit::TextBox Text3;           // year
+    kit::TextBox Text4;           // hour
+    kit::Label Label18;           // ":"
+    kit::TextBox Text5;           // minute
+    kit::PictureBox Picture1;     // the figures, on a red-to-blue backdrop
+    kit::Label lblJahreAlt, lblMonateAlt, lblWochenAlt, lblTageAlt, lblStundenAlt, lblMinutenAlt, lblSekundenAlt;
+    kit::Label lblYearsOld, lblMonthsOld, lblWeeksOld, lblDaysOld, lblHoursOld, lblMinutesOld, lblSecondsOld;
+    kit::Label Label8;             // "Wochentag:", emptied for good by a birth in the future
+    kit::Label Label13;            // "Sternzeichen:"
+    kit::Label Label14, Label15;   // weekday of birth, zodiac sign
+    kit::CommandButton Command2;   // "B I O R H Y T H M U S"
+    kit::CommandButton cmd;        // below the visible area: takes the focus after storing
+    kit::Label Label10;            // "Du bist :", outside the window's width
+    kit::Timer Timer1;             // 10 ms, also while the window is hidden
 
     // The number of stored people.
     int16_t UserCount = 0;
+    // The biorhythm window is open for this window's person.
+    bool BioOpen = false;
+
+    // The live figures from the five birth fields and the present second.
+    void Timer1_Timer();
+    // A name picked from the list: that person's birth fields.
+    void Combo1_Click();
+    // "Speichern".
+    void Command1_Click();
+    // The biorhythm chart of the person on view.
+    void Command2_Click();
+    // The biorhythm window has been closed.
+    void BioClosed() { BioOpen = false; }
+
+private:
+    void PassPersonToBio();
+    // The sign found last; a month that names no sign leaves it shown.
+    std::string ZodiacSign;
+    // A birth field changed since the last tick that computed the figures, and that tick's second
+    // on the wall clock.
+    bool fieldsChanged_ = true;
+    int64_t shownSecond_ = 0;
 };

@@ -6,6 +6,9 @@
 #include "clock/frmClock.h"
 #include "options/Opti.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <memory>
 
 namespace Forms {
@@ -25,6 +28,7 @@ public:
     }
     bool Loaded() const { return form_ != nullptr; }
     void Unload() { form_.reset(); }
+    std::unique_ptr<F> Release() { return std::move(form_); }
 
 private:
     std::unique_ptr<F> form_;
@@ -49,7 +53,13 @@ frmBio& Bio() { return bio.Get(); }
 
 bool AgeCalcLoaded() { return ageCalc.Loaded(); }
 bool BioLoaded() { return bio.Loaded(); }
-void UnloadBio() { bio.Unload(); }
+void UnloadBio() {
+    // Out of the registry at once, so that the next touch loads a new window; destroyed once the
+    // event that closes it (a click on its own button) has been handled.
+    std::shared_ptr<frmBio> gone = bio.Release();
+    if (gone) gone->Hide();
+    QTimer::singleShot(0, QCoreApplication::instance(), [gone] {});
+}
 
 void UnloadAll() {
     bio.Unload();

@@ -19,6 +19,7 @@ frmBio& Bio();
 
 bool AgeCalcLoaded();
 bool BioLoaded();
+// Unloads the biorhythm window; safe from within its own event handlers.
 void UnloadBio();
 
 // Ends every window without running any close step (the program's end; tests between cases).

@@ -1,5 +1,6 @@
 #include "app/SettingsLayout.h"
 
+#include "age/PeopleStore.h"
 #include "settings/IniText.h"
 #include "settings/TextNumber.h"
 
@@ -56,10 +57,11 @@ StartupSettings ReadStartupSettings(std::string_view iniBytes) {
         s.peopleStored = true;
         s.userCount = text::TextToInt16(users);
         for (int i = 1; i <= s.userCount.value_or(0); ++i)
-            s.userNames.push_back(ini.Text("AgeCalc", "User" + std::to_string(i)));
-        s.lastUser = ini.Text("AgeCalc", "LastUser");
-        static constexpr std::string_view keys[] = {"Day", "Month", "Year", "Hour", "Min"};
-        for (size_t i = 0; i < 5; ++i) s.birth[i] = ini.Text(s.lastUser, keys[i]);
+            s.userNames.push_back(people::TypedName(ini.Text("AgeCalc", "User" + std::to_string(i))));
+        // Names are stored in a form the file gives back unchanged; the person's section bears it.
+        const std::string lastUser = ini.Text("AgeCalc", "LastUser");
+        s.lastUser = people::TypedName(lastUser);
+        for (size_t i = 0; i < people::kBirthKeys.size(); ++i) s.birth[i] = ini.Text(lastUser, people::kBirthKeys[i]);
     }
 
     if (const std::string controls = ini.Text("Position", "Controls"); !controls.empty()) {
@@ -92,7 +94,7 @@ std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
         {"Position", "WinStart", Flag(s.autostartTicked)},
     };
     if (!s.nameBoxText.empty() && s.nameBoxText != kNamePlaceholder)
-        w.push_back({"AgeCalc", "LastUser", s.nameBoxText});
+        w.push_back({"AgeCalc", "LastUser", people::StoredName(s.nameBoxText)});
     w.push_back({"Kalender", "Startday", std::to_string(s.weekStart)});
     return w;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What start-up reads from the settings file and what shutdown writes back, as plain data, and
 // where a window without a stored place goes. The windows apply these; nothing here touches one.
+#include "age/PeopleStore.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,16 +57,14 @@ struct ShutdownState {
     int16_t weekStart = 1;
 };
 
-struct IniWrite {
-    std::string section, key, value;
-    friend bool operator==(const IniWrite&, const IniWrite&) = default;
-};
+// One value to write: section, key, value.
+using people::IniWrite;
 
 // The settings shutdown writes, in their fixed order.
 std::vector<IniWrite> ShutdownWrites(const ShutdownState& s);
 
 // The name box's text before anyone has typed a name.
-inline constexpr std::string_view kNamePlaceholder = "Dein Name hier";
+using people::kNamePlaceholder;
 
 // The clock window's height without a stored one, in twips.
 inline constexpr double kDefaultClockHeight = 4455;

@@ -22,19 +22,6 @@ constexpr std::array<int16_t, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// Days from 1 March of year 0 counted in 400-year cycles of 146097 days; March first puts the leap
-// day at the end of the counted year. Linear in the day, so any day number is accepted.
-int64_t DayNumber(int64_t year, int64_t month, int64_t day) {
-    const int64_t months = month - 1;
-    year += FloorDiv(months, 12);
-    const int64_t m = months - FloorDiv(months, 12) * 12 + 1;  // 1..12
-    if (m <= 2) --year;
-    const int64_t cycle = FloorDiv(year, 400);
-    const int64_t yearOfCycle = year - cycle * 400;                       // 0..399
-    const int64_t dayOfYear = (153 * ((m + 9) % 12) + 2) / 5 + day - 1;  // from 1 March
-    return cycle * 146097 + yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
-}
-
 int PieceOf(std::string_view s, size_t from, size_t length) {
     if (from >= s.size()) return 0;
     return text::ToInt16(text::LeadingNumber(s.substr(from, length))).value_or(0);
@@ -75,6 +62,32 @@ std::string GetWeekdayName(int16_t index) {
 
 std::optional<int16_t> CaptionToInt(std::string_view caption) {
     return text::ToInt16(text::LeadingNumber(TrimBlanks(caption)));
+}
+
+// Counted in 400-year cycles of 146097 days; March first puts the leap day at the end of the counted
+// year. Linear in the day, so any day number is accepted.
+int64_t DayNumber(int64_t year, int64_t month, int64_t day) {
+    const int64_t months = month - 1;
+    year += FloorDiv(months, 12);
+    const int64_t m = months - FloorDiv(months, 12) * 12 + 1;  // 1..12
+    if (m <= 2) --year;
+    const int64_t cycle = FloorDiv(year, 400);
+    const int64_t yearOfCycle = year - cycle * 400;                       // 0..399
+    const int64_t dayOfYear = (153 * ((m + 9) % 12) + 2) / 5 + day - 1;  // from 1 March
+    return cycle * 146097 + yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
+}
+
+CivilDate DateOfDayNumber(int64_t dayNumber) {
+    const int64_t cycle = FloorDiv(dayNumber, 146097);
+    const int64_t dayOfCycle = dayNumber - cycle * 146097;                                       // 0..146096
+    const int64_t yearOfCycle = (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;
+    const int64_t dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);  // from 1 March
+    const int64_t m = (5 * dayOfYear + 2) / 153;                                                 // 0 = March
+    CivilDate d;
+    d.day = static_cast<int>(dayOfYear - (153 * m + 2) / 5 + 1);
+    d.month = static_cast<int>(m < 10 ? m + 3 : m - 9);
+    d.year = cycle * 400 + yearOfCycle + (d.month <= 2 ? 1 : 0);
+    return d;
 }
 
 bool IsLeapYear(int year) {

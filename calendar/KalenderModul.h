@@ -31,6 +31,20 @@ bool IsLeapYear(int year);
 // Days of the month; 0 for month 0 and for any month outside 1..12.
 int16_t DaysInMonth(int year, int16_t month);
 
+// Days since 1 March of year 0 in the proleptic Gregorian calendar. A day or month beyond its range
+// rolls over into the neighbouring months and years (day 0 is the last day of the month before,
+// month 13 the January after); the difference of two day numbers counts the calendar days between.
+int64_t DayNumber(int64_t year, int64_t month, int64_t day);
+
+struct CivilDate {
+    int64_t year = 0;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+// The date of a day number: the inverse of DayNumber for dates within their ranges.
+CivilDate DateOfDayNumber(int64_t dayNumber);
+
 // Weekday number of a date in the proleptic Gregorian calendar: 1 = Sunday .. 7 = Saturday.
 // A day or month beyond its range rolls over into the neighbouring months and years (day 0 is the
 // last day of the month before, month 13 the January after), so every input gives a weekday.

@@ -129,6 +129,39 @@ void Canvas::PSet(double x, double y, Colour c) {
     Draw({DrawOp::Kind::Point, Px(*this, x), Px(*this, y), 0, 0, drawWidth_, c});
 }
 
+void Canvas::Polyline(const std::vector<Point>& points, Colour c) {
+    if (points.empty()) return;
+    // Whole pixels, as Line places its ends; points that fall on the pixel before add nothing.
+    std::vector<QPoint> px;
+    px.reserve(points.size());
+    for (const Point& p : points) {
+        const QPoint q(Px(*this, p.x), Px(*this, p.y));
+        if (px.empty() || px.back() != q) px.push_back(q);
+    }
+    if (!autoRedraw_ || px.size() == 1) {
+        PSet(points.front().x, points.front().y, c);
+        for (size_t i = 1; i < px.size(); ++i)
+            Draw({DrawOp::Kind::Segment, px[i - 1].x(), px[i - 1].y(), px[i].x(), px[i].y(), drawWidth_, c});
+        return;
+    }
+    EnsureImage();
+    QPainter painter(image_.get());
+    QPen pen(ToQColor(c));
+    pen.setWidth(drawWidth_);
+    pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawPolyline(px.data(), static_cast<int>(px.size()));
+    PixelRect bounds{px[0].x(), px[0].y(), px[0].x(), px[0].y()};
+    for (const QPoint& q : px) {
+        bounds.left = std::min(bounds.left, q.x());
+        bounds.top = std::min(bounds.top, q.y());
+        bounds.right = std::max(bounds.right, q.x());
+        bounds.bottom = std::max(bounds.bottom, q.y());
+    }
+    const int margin = drawWidth_;
+    Invalidate({bounds.left - margin, bounds.top - margin, bounds.right + margin, bounds.bottom + margin});
+}
+
 void Canvas::Draw(const DrawOp& op) {
     if (autoRedraw_) {
         EnsureImage();

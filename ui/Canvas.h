@@ -70,6 +70,13 @@ public:
     void Line(double x1, double y1, double x2, double y2, Colour c);
     void FilledBox(double x1, double y1, double x2, double y2, Colour c);
     void PSet(double x, double y, Colour c);
+    // A polyline in one go: the first point set on its own, each further point ending a segment
+    // from the one before, as PSet and Line would draw them, in a single drawing call however many
+    // thousands of segments it has.
+    struct Point {
+        double x = 0, y = 0;
+    };
+    void Polyline(const std::vector<Point>& points, Colour c);
     // Wipes the drawing (background colour only).
     void Cls();
     // Repaints the whole surface now: drawing that is not kept is wiped.

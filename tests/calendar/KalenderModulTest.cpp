@@ -114,6 +114,21 @@ TEST(WeekdayOf, DaysAndMonthsOutsideTheirRangeRollOver) {
     EXPECT_EQ(WeekdayOf(2026, 1, 32), WeekdayOf(2026, 2, 1));
 }
 
+TEST(DayNumber, CountsCalendarDaysAndComesBackToItsDate) {
+    EXPECT_EQ(DayNumber(2000, 3, 1) - DayNumber(2000, 2, 28), 2);  // leap day between
+    EXPECT_EQ(DayNumber(1900, 3, 1) - DayNumber(1900, 2, 28), 1);
+    EXPECT_EQ(DayNumber(2027, 1, 1) - DayNumber(2026, 1, 1), 365);
+    int64_t n = DayNumber(-401, 1, 1);
+    for (int year = -401; year <= 2401; ++year) {
+        for (int16_t month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= DaysInMonth(year, month); ++day, ++n) {
+                ASSERT_EQ(DayNumber(year, month, day), n) << day << '.' << month << '.' << year;
+                ASSERT_EQ(DateOfDayNumber(n), (CivilDate{year, month, day})) << n;
+            }
+        }
+    }
+}
+
 TEST(WeekdayOf, DateTextIsReadDayFirst) {
     EXPECT_EQ(WeekdayOf("01.01.2026"), 5);
     EXPECT_EQ(WeekdayOf("01.03.2026"), 1);

@@ -1,0 +1,75 @@
+#pragma once
+// The biorhythm cycles as polylines on the chart, in twips: 31 day columns of 240 twips from x = 0,
+// the chart date's column at 3840, the zero line at y = 2280 and +-100 % at 2160 twips from it.
+// Each cycle starts at the birth date; its waves are computed with 3.14 for pi, as the chart has
+// always drawn them. Plain arithmetic: drawing the points is the window's job.
+#include "base/Units.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bio {
+
+inline constexpr double kPi = 3.14;
+inline constexpr double kDayWidth = 240;     // DayWidth
+inline constexpr double kZeroLineY = 2280;   // ZeroLineY
+inline constexpr double kAmplitude = 2160;
+inline constexpr double kChartEnd = 7440;    // 31 days
+inline constexpr int kChartDateColumn = 16;  // days shown before the chart date
+
+struct Point {
+    double x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+// The first point is set on its own; each further point ends a segment from the one before.
+using Polyline = std::vector<Point>;
+
+// y at x of the wave that rises from the zero line Y at X and rises through it again at D.
+double WaveY(double X, double Y, double D, double x);
+
+// The wave from X rightwards to the chart's end, one segment per twip.
+Polyline MakeCurve(double X, double Y, double D);
+// The same wave from 240 - D + X (far left of the chart) up to X.
+Polyline MakeReverseCurve(double X, double Y, double D);
+// The mean of two waves from x = 0 to the chart's end.
+Polyline MakeSecCurve(double x1, double y1, double d1, double x2, double y2, double D2);
+
+// The left edge of the column of the day on which the current cycle of the period began, for a
+// chart date `span` calendar days after the birth date (negative before it); halves go to even.
+int32_t CycleStartX(int64_t span, int period);
+
+enum class Group { Primary = 1, Secondary = 2, Astrological = 3 };
+
+struct Curve {
+    Polyline points;
+    base::Rgb colour;
+};
+
+// The curves of a group in drawing order: later ones lie over earlier ones.
+std::vector<Curve> GroupCurves(Group group, int64_t span);
+
+// The read-out under the mouse at x: the moment ChartDate - 16 + x / 240 days, as DD.MM.YYYY and,
+// unless it is midnight, a blank and HH:MM:SS (to the nearest second).
+std::string MomentText(int64_t chartDayNumber, double x);
+// The percentage at y: two blanks, (2280 - y) / 2160 x 100 rounded (halves to even) and "%";
+// nothing outside the band from 120 to 4440.
+std::optional<std::string> PercentText(double y);
+
+// The hover highlight over the labels 1 to ubnd of an array with gaps.
+struct Hover {
+    int hoverIndex = 0;        // the index last passed
+    int highlightedIndex = 0;  // the label last highlighted
+};
+struct LabelLook {
+    int index;
+    bool highlighted;  // bold and framed, or plain
+    friend bool operator==(const LabelLook&, const LabelLook&) = default;
+};
+// The looks to give, in order, when the mouse moves over the label `index` (an index outside
+// 1..ubnd, such as the chart's 32, leaves every label plain). Labels the array does not hold are
+// passed over.
+std::vector<LabelLook> MoveEffect(Hover& state, int index, int ubnd, const std::vector<int>& held);
+
+}  // namespace bio

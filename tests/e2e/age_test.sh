@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The age calculator and the biorhythm chart in the real program at a fixed moment (libfaketime
+# starts its clock at 15 June 2009, 10:00, and lets it run): the figures for a birth typed as 365
+# days ago at 00:00 and the seconds counting up, as a screen reader hears them; a stored person
+# back after a restart; the chart with its primary cycles, another group drawn by its label, and
+# the date and percentage under the mouse.
+# Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
+if [ -z "${KV_E2E_BUS:-}" ]; then
+  # A session bus of the test's own. The accessibility bus keeps its socket in the runtime folder,
+  # or without one in a folder that every session of the user shares: a runtime folder of the
+  # test's own keeps sessions that run at once apart.
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  status=0
+  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
+fi
+. "$(dirname "$0")/lib.sh"
+binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
+names="$here/names.py"
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+[ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
+
+desktop_start
+home=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "${KV_E2E_KEEP:-}" ] || cp -r "$home" "$KV_E2E_KEEP"
+  desktop_stop
+  rm -rf "$home"
+}
+trap cleanup EXIT
+cp "$binary" "$home/kronavel"
+cd /
+
+# A screen reader switches the accessibility bus on; programs started afterwards take part.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "no accessibility bus"
+
+# The program itself is the process started, with libfaketime first among its libraries.
+start() {
+  LD_PRELOAD=$faketime_lib FAKETIME="@2009-06-15 10:00:00" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" KRONAVEL_HOME="$home" "$home/kronavel" &
+  pid=$!
+}
+
+# The program's visible window of a width in pixels.
+window_of_width() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" = "$1" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+# "x y" of a window's inside on the screen.
+origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+# Clicks the point x, y (pixels) inside a window.
+click_in() {
+  local ox oy
+  read -r ox oy <<<"$(origin_of "$1")"
+  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+}
+# Replaces the text of the box at x, y inside a window by typing.
+type_in() {
+  click_in "$1" "$2" "$3"
+  xdotool key ctrl+a type "$4"
+}
+heard() { "$names" "$pid" >"$home/heard" 2>>"$home/heard-errors"; }
+hears() { heard && grep -qxF "$1" "$home/heard"; }
+# The seven figures of the age calculator: the seven labels before the unit "Jahre".
+figures() { heard && grep -B7 -xF 'label|Jahre' "$home/heard" | head -n 7 | cut -d'|' -f2 | paste -sd' '; }
+figures_start() { [[ "$(figures)" == "0 11 52 365 8770 "* ]]; }
+
+# --- The figures of a birth 365 days ago, typed into the calculator.
+printf '%s\r\n' "[Position]" "Options=0" "AgeCalc=1" >"$home/Kronavel.ini"
+start
+wait_until "the age calculator did not open" window_of_width 232 >/dev/null
+age=$(window_of_width 232)
+# Day, month and year 15.06.2008; the time stays 00:00.
+type_in "$age" 25 62 15
+type_in "$age" 66 62 06
+type_in "$age" 113 62 2008
+wait_until "the figures are not 0 years, 11 months, 52 weeks, 365 days, 8770 hours: $(figures)" figures_start
+read -r _ _ _ _ _ minutes seconds <<<"$(figures)"
+[ "$minutes" -ge 526200 ] && [ "$seconds" -ge $((60 * minutes)) ] && [ "$seconds" -lt $((60 * minutes + 60)) ] ||
+  fail "minutes $minutes and seconds $seconds disagree"
+counts_up() { read -r _ _ _ _ _ _ later <<<"$(figures)"; [ "$later" -gt "$seconds" ]; }
+wait_until "the seconds do not count up from $seconds" counts_up
+
+# --- A stored person survives a restart and is listed.
+type_in "$age" 60 19 Erika
+click_in "$age" 187 19  # "Speichern"
+stored() { grep -q $'^User1=Erika\r$' "$home/Kronavel.ini"; }
+wait_until "Erika was not stored: $(cat "$home/Kronavel.ini")" stored
+for line in "Users=1" "[Erika]" "Day=15" "Month=06" "Year=2008" "Hour=00" "Min=00"; do
+  grep -qxF "$line"$'\r' "$home/Kronavel.ini" || fail "no $line in $(cat -A "$home/Kronavel.ini")"
+done
+wmctrl -i -c "$(clock_window_of "$pid")"
+wait_for_exit "$pid"
+grep -qxF $'LastUser=Erika\r' "$home/Kronavel.ini" || fail "LastUser is not Erika"
+
+start
+wait_until "the age calculator did not open again" window_of_width 232 >/dev/null
+age=$(window_of_width 232)
+listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
+wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
+
+# --- The chart: primary cycles, the secondary ones by their label, the read-out under the mouse.
+click_in "$age" 112 272  # "B I O R H Y T H M U S"
+wait_until "the chart did not open" window_of_width 536 >/dev/null
+bio=$(window_of_width 536)
+read -r bx by <<<"$(origin_of "$bio")"
+# The chart: 521 x 321 pixels, 8, 38 into the window.
+chart_colours() {
+  "$shot" "$home/shot.png" && "$colours" "$home/shot.png" $((bx + 8)) $((by + 38)) 521 321 FF0000 00FF00 0000FF FFFF00
+}
+primary() { read -r red green blue yellow <<<"$(chart_colours)"; [ "$red" -gt 200 ] && [ "$green" -gt 200 ] && [ "$blue" -gt 200 ] && [ "$yellow" = 0 ]; }
+wait_until "no primary cycles: red, green, blue, yellow $(chart_colours)" primary
+click_in "$bio" 300 374  # "Sekundärer Zyklus"
+secondary() { read -r red _ _ yellow <<<"$(chart_colours)"; [ "$red" = 0 ] && [ "$yellow" -gt 200 ]; }
+wait_until "the secondary group was not drawn: red, green, blue, yellow $(chart_colours)" secondary
+wait_until "the chart is not heard as the secondary cycles" hears 'filler|Sekundärer Zyklus'
+
+# X 3960 and Y 2280 in the chart: the chart date at noon, 0 %; X 3840 and Y 120: the date, 100 %.
+xdotool mousemove $((bx + 8 + 264)) $((by + 38 + 152))
+noon() { hears 'label|15.06.2009 12:00:00' && hears 'label|  0%'; }
+wait_until "no read-out of noon and 0 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" noon
+xdotool mousemove $((bx + 8 + 256)) $((by + 38 + 8))
+top() { hears 'label|15.06.2009' && hears 'label|  100%'; }
+wait_until "no read-out of the date and 100 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" top
+echo "ok"
