@@ -143,6 +143,15 @@ frmErgebnis::frmErgebnis()
     QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
 
+void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
+                                const std::string& lastUser, const std::array<std::string, 5>& birth) {
+    if (userCount) UserCount = *userCount;
+    for (const std::string& name : names) Combo1.AddItem(name);
+    kit::TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (size_t i = 0; i < birth.size(); ++i) boxes[i]->SetText(birth[i]);
+    Combo1.SetText(lastUser);
+}
+
 void frmErgebnis::Load() {
     SetWidth(3480);
     AppModul::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);

@@ -5,8 +5,11 @@
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class frmErgebnis final : public kit::Form {
 public:
@@ -50,6 +53,13 @@ public:
     void Command2_Click();
     // The biorhythm window has been closed.
     void BioClosed() { BioOpen = false; }
+
+    // The stored people as start-up finds them: the count, the names for the list, and the last
+    // person shown with the five birth fields.
+    void RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
+                       const std::string& lastUser, const std::array<std::string, 5>& birth);
+    // The name in the name box, as shutdown stores it.
+    std::string NameText() const { return Combo1.Text(); }
 
 private:
     void PassPersonToBio();

@@ -39,17 +39,7 @@ void LoadSettings() {
         CenterWindow(clock);
     }
 
-    if (s.peopleStored) {
-        frmErgebnis& age = Forms::AgeCalc();
-        if (s.userCount) age.UserCount = *s.userCount;
-        for (const std::string& name : s.userNames) age.Combo1.AddItem(name);
-        age.Text1.SetText(s.birth[0]);
-        age.Text2.SetText(s.birth[1]);
-        age.Text3.SetText(s.birth[2]);
-        age.Text4.SetText(s.birth[3]);
-        age.Text5.SetText(s.birth[4]);
-        age.Combo1.SetText(s.lastUser);
-    }
+    if (s.peopleStored) Forms::AgeCalc().RestorePeople(s.userCount, s.userNames, s.lastUser, s.birth);
 
     if (s.controlsStored) {
         if (s.controlsShown) ControlsShown = *s.controlsShown;
@@ -110,7 +100,7 @@ void Shutdown() {
     s.calendarShown = CalendarShown;
     s.autostartTicked = options.AutostartTicked();
     // The age calculator's name box: a calculator that never came into being shows its initial text.
-    if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().Combo1.Text();
+    if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
     s.weekStart = Forms::Calendar().WeekStart;
     for (const IniWrite& w : ShutdownWrites(s)) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
     // The program ends at once: no other window's close step runs.
