@@ -13,9 +13,10 @@
 namespace kit {
 namespace {
 bool manualMode = false;
-// The ticker wakes this long after each step of the wall clock: late enough that the second has
-// turned, early enough that nobody sees the wait.
-constexpr int kPhaseMs = 1;
+// The ticker wakes this long after each step of the wall clock. The wake-up is computed from whole
+// milliseconds, which only ever makes it late, by less than one: at the step itself the second
+// has turned, and nobody sees the wait.
+constexpr int kPhaseMs = 0;
 // How far a wake-up may lie behind its place in the second before the ticker steps back into line.
 constexpr int kSlackMs = 2;
 
