@@ -33,3 +33,13 @@ desktop_stop() {
   [ -n "${KV_DESKTOP_RUNTIME:-}" ] && rm -rf "$KV_DESKTOP_RUNTIME"
   return 0
 }
+
+# window_of_width PID WIDTH: a shown window of the process whose inside is WIDTH pixels wide (the
+# companions have widths of their own: options 110, age calculator 232, calendar 228, chart 536).
+window_of_width() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" = "$2" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}

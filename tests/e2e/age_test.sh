@@ -46,14 +46,6 @@ start() {
   pid=$!
 }
 
-# The program's visible window of a width in pixels.
-window_of_width() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" = "$1" ] && { echo "$w"; return 0; }
-  done
-  return 1
-}
 # "x y" of a window's inside on the screen.
 origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 # Clicks the point x, y (pixels) inside a window.
@@ -76,8 +68,8 @@ figures_start() { [[ "$(figures)" == "0 11 52 365 8770 "* ]]; }
 # --- The figures of a birth 365 days ago, typed into the calculator.
 printf '%s\r\n' "[Position]" "Options=0" "AgeCalc=1" >"$home/Kronavel.ini"
 start
-wait_until "the age calculator did not open" window_of_width 232 >/dev/null
-age=$(window_of_width 232)
+wait_until "the age calculator did not open" window_of_width "$pid" 232 >/dev/null
+age=$(window_of_width "$pid" 232)
 # Day, month and year 15.06.2008; the time stays 00:00.
 type_in "$age" 25 62 15
 type_in "$age" 66 62 06
@@ -102,15 +94,15 @@ wait_for_exit "$pid"
 grep -qxF $'LastUser=Erika\r' "$home/Kronavel.ini" || fail "LastUser is not Erika"
 
 start
-wait_until "the age calculator did not open again" window_of_width 232 >/dev/null
-age=$(window_of_width 232)
+wait_until "the age calculator did not open again" window_of_width "$pid" 232 >/dev/null
+age=$(window_of_width "$pid" 232)
 listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
 wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
 
 # --- The chart: primary cycles, the secondary ones by their label, the read-out under the mouse.
 click_in "$age" 112 272  # "B I O R H Y T H M U S"
-wait_until "the chart did not open" window_of_width 536 >/dev/null
-bio=$(window_of_width 536)
+wait_until "the chart did not open" window_of_width "$pid" 536 >/dev/null
+bio=$(window_of_width "$pid" 536)
 read -r bx by <<<"$(origin_of "$bio")"
 # The chart: 521 x 321 pixels, 8, 38 into the window.
 chart_colours() {
