@@ -41,18 +41,12 @@ TZ=Europe/Berlin start_at "2010-12-11 10:08:30" "" env KRONAVEL_HOME="$home" "$h
 pid=$!
 wait_until "no clock window" clock_window_of "$pid" >/dev/null
 clock=$(clock_window_of "$pid")
-width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
-window_of_width() {
-  local w
-  for w in $(companions_of "$pid"); do [ "$(width_of "$w")" = "$1" ] && { echo "$w"; return 0; }; done
-  return 1
-}
 # The companions by their widths: options 110 pixels, calculator 232, calendar 228, chart 536.
-wait_until "the companions did not open" window_of_width 228 >/dev/null
-options=$(window_of_width 110) age=$(window_of_width 232) calendar=$(window_of_width 228)
+wait_until "the companions did not open" window_of_width "$pid" 228 >/dev/null
+options=$(window_of_width "$pid" 110) age=$(window_of_width "$pid" 232) calendar=$(window_of_width "$pid" 228)
 xdotool mousemove --window "$age" 112 272 click 1
-wait_until "the chart did not open" window_of_width 536 >/dev/null
-bio=$(window_of_width 536)
+wait_until "the chart did not open" window_of_width "$pid" 536 >/dev/null
+bio=$(window_of_width "$pid" 536)
 # The read-out under the mouse, over the chart date's column a little above the zero line.
 xdotool mousemove --window "$bio" 278 150
 wait_until "the chart's read-out did not show" is_viewable "$bio"
