@@ -224,8 +224,15 @@ void Canvas::Refresh() {
 
 void Canvas::UpdateNow() {
     if (!widget_ || !widget_->isVisible() || pending_->isEmpty()) return;
-    widget_->repaint(*pending_);
+    // What lies outside the surface or under a control is never painted by this surface's paint
+    // event; kept, it would send the next tick and every one after it into a paint for nothing.
+    // Whatever the paint below leaves undone is still in Qt's own update and is painted soon.
+    const QRegion todo = *pending_ & widget_->rect();
+    *pending_ = QRegion();
+    if (!todo.isEmpty()) widget_->repaint(todo);
 }
+
+bool Canvas::PaintPending() const { return !pending_->isEmpty(); }
 
 void Canvas::WipeVolatile() {
     ++wipeCount_;

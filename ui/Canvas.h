@@ -85,6 +85,8 @@ public:
     // moment before something holds the thread (a sound), so that the screen shows the state it
     // plays to. Nothing pending, nothing painted.
     void UpdateNow();
+    // Whether something asked to be repainted and is not painted yet.
+    bool PaintPending() const;
     // Counts the wipes of the loose drawing: drawing made under one count is on the screen for as
     // long as the count stays.
     long WipeCount() const { return wipeCount_; }

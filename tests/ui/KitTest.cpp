@@ -225,6 +225,32 @@ TEST(KitSurface, MovingAHandToWhereItIsRepaintsNothing) {
     EXPECT_GT(f.PaintCount(), afterDraw);
 }
 
+TEST(KitSurface, PaintingNowLeavesNothingPending) {
+    // Drawing that reaches under an opaque control or beyond the window's edge is never painted by
+    // the surface itself: kept pending, it would send every later tick into a repaint for nothing.
+    Form f("frmClock", Form::Kind::Main, ScaleMode::Pixels, colours::Black);
+    f.Move(0, 0, 3000, 3000);
+    Label date(f, "Label1", "DONNERSTAG");
+    date.SetTransparent(false);
+    date.Move(20, 20, 80, 20);
+    f.Show();
+    Settle();
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;
+    };
+    for (const Case& c : {Case{"partly under a control", 30, 30, 150, 30}, Case{"over the top left corner", 0, 0, 12, 12},
+                          Case{"beyond the right edge", 150, 10, 900, 10}}) {
+        f.Line(c.x1, c.y1, c.x2, c.y2, colours::White);
+        const long before = f.PaintCount();
+        f.UpdateNow();
+        EXPECT_GT(f.PaintCount(), before) << c.what << ": painted at once";
+        EXPECT_FALSE(f.PaintPending()) << c.what;
+        f.Cls();
+        Settle();
+    }
+}
+
 TEST(KitSurface, KeptDrawingSurvivesARefreshAndLooseDrawingDoesNot) {
     Form f("frm", Form::Kind::Companion, ScaleMode::Twips, colours::Black);
     f.Move(0, 0, 1500, 1500);
