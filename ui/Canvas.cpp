@@ -97,6 +97,7 @@ void Canvas::DetachWidget() {
 void Canvas::SetBackColor(Colour c) {
     if (c == backColor_) return;
     backColor_ = c;
+    kept_.clear();
     if (image_) image_->fill(ToQColor(c));
     if (widget_) widget_->update();
 }
@@ -106,7 +107,11 @@ void Canvas::SetAutoRedraw(bool on) {
     autoRedraw_ = on;
     ++wipeCount_;
     volatile_.Clear();
-    if (!on) image_.reset();
+    if (!on) {
+        image_.reset();
+        kept_.clear();
+        keptWidth_ = keptHeight_ = 1;
+    }
     if (widget_) widget_->update();
 }
 
@@ -164,9 +169,16 @@ void Canvas::Polyline(const std::vector<Point>& points, Colour c) {
 
 void Canvas::Draw(const DrawOp& op) {
     if (autoRedraw_) {
-        EnsureImage();
-        QPainter p(image_.get());
-        PaintOp(p, op);
+        if (!image_ && kept_.size() < kMaxKeptDraws) {
+            const QSize size = SurfaceSize();
+            keptWidth_ = std::max(keptWidth_, size.width());
+            keptHeight_ = std::max(keptHeight_, size.height());
+            kept_.push_back({op, keptWidth_, keptHeight_});
+        } else {
+            EnsureImage();
+            QPainter p(image_.get());
+            PaintOp(p, op);
+        }
         Invalidate(VolatileLayer::Bounds(op));
         return;
     }
@@ -195,8 +207,10 @@ void Canvas::PaintOp(QPainter& p, const DrawOp& op) const {
     }
 }
 
+QSize Canvas::SurfaceSize() const { return widget_ ? widget_->size().expandedTo(QSize(1, 1)) : QSize(1, 1); }
+
 void Canvas::EnsureImage() {
-    const QSize want = widget_ ? widget_->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    const QSize want = SurfaceSize().expandedTo(QSize(keptWidth_, keptHeight_));
     if (image_ && image_->width() >= want.width() && image_->height() >= want.height()) return;
     // The kept drawing grows with the surface and never loses what it holds.
     const QSize size = image_ ? want.expandedTo(image_->size()) : want;
@@ -205,13 +219,36 @@ void Canvas::EnsureImage() {
     if (image_) {
         QPainter p(grown.get());
         p.drawImage(0, 0, *image_);
+    } else if (!kept_.empty()) {
+        QPainter p(grown.get());
+        PaintKept(p, grown->rect());
+        kept_.clear();
+        kept_.shrink_to_fit();
     }
     image_ = std::move(grown);
+}
+
+void Canvas::PaintKept(QPainter& p, const QRect& area) const {
+    for (const KeptDraw& k : kept_) {
+        const PixelRect b = VolatileLayer::Bounds(k.op);
+        const QRect bounds(QPoint(b.left, b.top), QPoint(b.right, b.bottom));
+        if (!area.intersects(bounds)) continue;
+        const QRect surface(0, 0, k.width, k.height);
+        if (surface.contains(bounds)) {
+            PaintOp(p, k.op);
+            continue;
+        }
+        p.save();
+        p.setClipRect(surface, Qt::IntersectClip);
+        PaintOp(p, k.op);
+        p.restore();
+    }
 }
 
 void Canvas::Cls() {
     ++wipeCount_;
     volatile_.Clear();
+    kept_.clear();
     if (image_) image_->fill(ToQColor(backColor_));
     if (widget_) widget_->update();
 }
@@ -243,7 +280,14 @@ void Canvas::WipeVolatile() {
 
 void Canvas::HostResized() {
     WipeVolatile();
-    if (autoRedraw_) EnsureImage();
+    if (!autoRedraw_) return;
+    if (image_) {
+        EnsureImage();
+        return;
+    }
+    const QSize size = SurfaceSize();
+    keptWidth_ = std::max(keptWidth_, size.width());
+    keptHeight_ = std::max(keptHeight_, size.height());
 }
 
 void Canvas::PaintAll(QPainter& p, const QRegion& region) {
@@ -253,6 +297,8 @@ void Canvas::PaintAll(QPainter& p, const QRegion& region) {
     p.fillRect(dirty, ToQColor(backColor_));
     if (autoRedraw_ && image_) {
         p.drawImage(dirty.topLeft(), *image_, dirty);
+    } else if (autoRedraw_) {
+        PaintKept(p, dirty);
     } else {
         volatile_.ForEach([&](const DrawOp& op) {
             const PixelRect b = VolatileLayer::Bounds(op);
@@ -275,8 +321,8 @@ CanvasWidget::CanvasWidget(Canvas& owner, QWidget* parent) : QWidget(parent), ow
 
 void CanvasWidget::paintEvent(QPaintEvent* e) {
     if (!owner_) return;
+    // The painter of a paint event is clipped to the event's region already.
     QPainter p(this);
-    p.setClipRegion(e->region());
     owner_->PaintAll(p, e->region());
 }
 

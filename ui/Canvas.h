@@ -13,6 +13,7 @@
 
 class QPainter;
 class QRect;
+class QSize;
 class QImage;
 class QRegion;
 
@@ -117,13 +118,27 @@ protected:
 private:
     void Draw(const DrawOp& op);
     void PaintOp(QPainter& p, const DrawOp& op) const;
+    // The surface's size in pixels, never less than one by one.
+    QSize SurfaceSize() const;
+    // Turns the kept drawing into the backing image (or grows the image with the surface).
     void EnsureImage();
+    // Paints the kept draws in order, each within the surface as large as it was when drawn.
+    void PaintKept(QPainter& p, const QRect& area) const;
 
     CanvasWidget* widget_ = nullptr;
     Colour backColor_;
     bool autoRedraw_ = false;
     int drawWidth_ = 1;
     VolatileLayer volatile_;
+    // Kept drawing: a backdrop of a few hundred boxes is kept as those boxes, not as an image of
+    // the whole surface; a surface drawn on more than that (a chart's curves) keeps an image.
+    struct KeptDraw {
+        DrawOp op;
+        int width, height;  // the surface in pixels when it was drawn: nothing beyond shows
+    };
+    static constexpr size_t kMaxKeptDraws = 4096;
+    std::vector<KeptDraw> kept_;
+    int keptWidth_ = 1, keptHeight_ = 1;  // the largest the surface has been while kept so
     std::unique_ptr<QImage> image_;
     long paintCount_ = 0;
     long wipeCount_ = 0;

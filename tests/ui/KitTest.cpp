@@ -272,6 +272,56 @@ TEST(KitSurface, KeptDrawingSurvivesARefreshAndLooseDrawingDoesNot) {
     EXPECT_EQ(surface->grab(QRect(65, 65, 1, 1)).toImage().pixelColor(0, 0), QColor(0, 0, 0));
 }
 
+TEST(KitSurface, KeptDrawingLooksTheSameHoweverItIsKept) {
+    // A few draws are kept as draws, many as an image of the surface: both must show the same.
+    Form f("frm", Form::Kind::Companion, ScaleMode::Pixels, colours::Black);
+    f.Move(0, 0, 1500, 1500);
+    f.Show();
+    PictureBox few(f, "Picture1", ScaleMode::Pixels, colours::Black);
+    PictureBox many(f, "Picture2", ScaleMode::Pixels, colours::Black);
+    for (PictureBox* p : {&few, &many}) {
+        p->Move(p == &few ? 0 : 50, 0, 20, 20);
+        p->SetAutoRedraw(true);
+    }
+    for (int i = 0; i < 5000; ++i) many.PSet(1, 1, colours::Black);
+    const auto same = [&](const char* step) {
+        const QImage a = few.Widget()->grab().toImage(), b = many.Widget()->grab().toImage();
+        ASSERT_EQ(a.size(), b.size()) << step;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << step << " at " << x << "," << y;
+    };
+    const auto colourAt = [&](int x, int y) { return few.Widget()->grab().toImage().pixelColor(x, y); };
+
+    for (PictureBox* p : {&few, &many}) {
+        p->FilledBox(10, 10, 40, 40, Rgb(160, 0, 0));
+        p->Move(p == &few ? 0 : 50, 0, 30, 30);
+        p->SetDrawWidth(3);
+        p->Line(0, 25, 29, 25, Rgb(0, 160, 0));
+    }
+    same("a box drawn over the edge, then the surface grown");
+    EXPECT_EQ(colourAt(15, 15), QColor(160, 0, 0));
+    EXPECT_EQ(colourAt(22, 15), QColor(0, 0, 0)) << "what lay beyond the surface when drawn stays unseen";
+    EXPECT_EQ(colourAt(22, 25), QColor(0, 160, 0));
+
+    for (PictureBox* p : {&few, &many}) {
+        p->Cls();
+        p->FilledBox(0, 0, 5, 5, Rgb(0, 160, 0));
+    }
+    same("after Cls");
+    EXPECT_EQ(colourAt(15, 15), QColor(0, 0, 0));
+    for (PictureBox* p : {&few, &many}) p->SetBackColor(Rgb(0, 0, 80));
+    same("a new back colour");
+    EXPECT_EQ(colourAt(2, 2), QColor(0, 0, 80)) << "a new back colour wipes the drawing";
+
+    for (PictureBox* p : {&few, &many}) {
+        p->FilledBox(10, 10, 20, 20, Rgb(160, 0, 0));
+        p->Polyline({{2, 2}, {8, 2}, {8, 8}}, Rgb(0, 0, 160));
+    }
+    same("a polyline on top");
+    EXPECT_EQ(colourAt(15, 15), QColor(160, 0, 0)) << "the draws before the polyline are kept";
+}
+
 // What a screen reader is told: the name of the widget's accessible interface.
 std::string SpokenName(const Control& c) {
     return QAccessible::queryAccessibleInterface(c.Widget())->text(QAccessible::Name).toStdString();
