@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +17,18 @@ namespace {
 void PreferX11() {
     if (platform::Environment("QT_QPA_PLATFORM")) return;
     if (platform::Environment("WAYLAND_DISPLAY") && platform::Environment("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// The windows were laid out for plain bevelled controls, whose frames show their borders and
+// captions on the dark backgrounds; they also cost less memory than the default style's shaded
+// ones. A style the user asks for (-style, QT_STYLE_OVERRIDE) is taken instead.
+bool StyleChosen(int argc, char** argv) {
+    if (platform::Environment("QT_STYLE_OVERRIDE")) return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-style" || arg == "--style" || arg.starts_with("-style=") || arg.starts_with("--style=")) return true;
+    }
+    return false;
 }
 
 std::string CommandLine(int argc, char** argv) {
@@ -39,7 +52,9 @@ int main(int argc, char** argv) {
     if (!lock) return 0;
 
     PreferX11();
+    const bool styleChosen = StyleChosen(argc, argv);
     QApplication app(argc, argv);
+    if (!styleChosen) QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Kronavel"));
     QApplication::setQuitOnLastWindowClosed(false);
     AppModul::StartProgram(CommandLine(argc, argv));
