@@ -170,9 +170,7 @@ void Canvas::Polyline(const std::vector<Point>& points, Colour c) {
 void Canvas::Draw(const DrawOp& op) {
     if (autoRedraw_) {
         if (!image_ && kept_.size() < kMaxKeptDraws) {
-            const QSize size = SurfaceSize();
-            keptWidth_ = std::max(keptWidth_, size.width());
-            keptHeight_ = std::max(keptHeight_, size.height());
+            GrowKeptExtent();
             kept_.push_back({op, keptWidth_, keptHeight_});
         } else {
             EnsureImage();
@@ -208,6 +206,12 @@ void Canvas::PaintOp(QPainter& p, const DrawOp& op) const {
 }
 
 QSize Canvas::SurfaceSize() const { return widget_ ? widget_->size().expandedTo(QSize(1, 1)) : QSize(1, 1); }
+
+void Canvas::GrowKeptExtent() {
+    const QSize size = SurfaceSize();
+    keptWidth_ = std::max(keptWidth_, size.width());
+    keptHeight_ = std::max(keptHeight_, size.height());
+}
 
 void Canvas::EnsureImage() {
     const QSize want = SurfaceSize().expandedTo(QSize(keptWidth_, keptHeight_));
@@ -281,13 +285,8 @@ void Canvas::WipeVolatile() {
 void Canvas::HostResized() {
     WipeVolatile();
     if (!autoRedraw_) return;
-    if (image_) {
-        EnsureImage();
-        return;
-    }
-    const QSize size = SurfaceSize();
-    keptWidth_ = std::max(keptWidth_, size.width());
-    keptHeight_ = std::max(keptHeight_, size.height());
+    if (image_) EnsureImage();
+    else GrowKeptExtent();
 }
 
 void Canvas::PaintAll(QPainter& p, const QRegion& region) {

@@ -120,6 +120,8 @@ private:
     void PaintOp(QPainter& p, const DrawOp& op) const;
     // The surface's size in pixels, never less than one by one.
     QSize SurfaceSize() const;
+    // Draws kept as draws show within the largest size the surface has had, as an image would.
+    void GrowKeptExtent();
     // Turns the kept drawing into the backing image (or grows the image with the surface).
     void EnsureImage();
     // Paints the kept draws in order, each within the surface as large as it was when drawn.
