@@ -17,8 +17,7 @@ ticks_per_s=$(getconf CLK_TCK)
 bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 bench_begin
 
-dir=$(fresh_folder kronavel)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel)
 printf '%s\r\n' "[Position]" "Top=3000" "Left=6000" "Height=4455" "Options=1" "AgeCalc=1" \
   "[AgeCalc]" "Users=1" "User1=Anna" "LastUser=Anna" \
   "[Anna]" "Day=07" "Month=10" "Year=1967" "Hour=00" "Min=00" >"$dir/Kronavel.ini"
@@ -51,8 +50,7 @@ xwininfo -id "$age_window" | grep -q IsUnMapped || { echo "FAIL: the calculator 
 inside=$(xwininfo -id "$clock_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" agecalc
 floor_pid=$shown_pid floor_window=$shown_window
-plain_dir=$(fresh_folder plain)
-cp "$kronavel" "$plain_dir/kronavel"
+plain_dir=$(clock_folder plain)
 show "$plain_dir" ./kronavel
 plain_pid=$shown_pid plain_window=$shown_window
 show "$(fresh_folder plain-floor)" "$build/bench/kv_bench_floor" "$inside"

@@ -23,8 +23,7 @@ for ((round = 1; round <= rounds; ++round)); do
   if ((round % 2 == 0)); then programs=("$reference" "$kronavel") first=reference; fi
   pids=()
   for i in 0 1; do
-    dir=$(fresh_folder "round$round-$i")
-    cp "${programs[$i]}" "$dir/kronavel"
+    dir=$(clock_folder "round$round-$i" "${programs[$i]}")
     show "$dir" ./kronavel
     pids+=("$shown_pid")
   done

@@ -24,8 +24,7 @@ command -v xclock >/dev/null || { echo "xclock is missing (Debian: x11-apps)" >&
 bench_begin
 
 names=(kronavel floor xclock)
-dir=$(fresh_folder kronavel)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel)
 show "$dir" ./kronavel
 pids=("$shown_pid") windows=("$shown_window")
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')

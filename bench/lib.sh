@@ -58,6 +58,15 @@ fresh_folder() {
   echo "$dir"
 }
 
+# clock_folder NAME [PROGRAM]: a fresh folder holding a copy of the clock (or of PROGRAM, another
+# build) as ./kronavel, so that its settings start empty and stay its own.
+clock_folder() {
+  local dir
+  dir=$(fresh_folder "$1")
+  cp "${2:-$kronavel}" "$dir/kronavel"
+  echo "$dir"
+}
+
 # show DIR PROGRAM [ARGS...]: starts the program in DIR through the probe and waits until its
 # window is on the screen. Sets shown_pid, shown_window and shown_ms (from the start to the window
 # on the screen, timed by the probe).

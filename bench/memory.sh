@@ -12,8 +12,7 @@ target_ratio=1.3
 bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 bench_begin
 
-dir=$(fresh_folder kronavel)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel)
 printf '%s\r\n' "[Position]" "Top=3000" "Left=9000" "Height=4455" "Options=1" "AgeCalc=1" "Kalender=1" \
   "[AgeCalc]" "Users=1" "User1=Anna" "LastUser=Anna" \
   "[Anna]" "Day=07" "Month=10" "Year=1967" "Hour=00" "Min=00" >"$dir/Kronavel.ini"

@@ -18,16 +18,14 @@ bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 bench_begin
 
 names=(kronavel floor) pids=() windows=()
-dir=$(fresh_folder kronavel)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel)
 show "$dir" ./kronavel
 pids+=("$shown_pid") windows+=("$shown_window")
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside"
 pids+=("$shown_pid") windows+=("$shown_window")
 if [ -n "$reference" ]; then
-  dir=$(fresh_folder reference)
-  cp "$reference" "$dir/kronavel"
+  dir=$(clock_folder reference "$reference")
   show "$dir" ./kronavel
   names+=(reference) pids+=("$shown_pid") windows+=("$shown_window")
 fi

@@ -22,8 +22,7 @@ bench_begin
 # Taken in turns, so that a busy moment of the machine falls on both alike.
 clock_ms=() xclock_ms=()
 for run in $(seq "$runs"); do
-  dir=$(fresh_folder "kronavel-$run")
-  cp "$kronavel" "$dir/kronavel"
+  dir=$(clock_folder "kronavel-$run")
   show "$dir" ./kronavel
   clock_ms+=("$shown_ms")
   stop "$shown_pid"
@@ -36,8 +35,7 @@ for run in $(seq "$runs"); do
   sleep 0.5
 done
 
-dir=$(fresh_folder kronavel-memory)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel-memory)
 show "$dir" ./kronavel
 clock_pid=$shown_pid
 show "$(fresh_folder xclock-memory)" "${xclock[@]}"

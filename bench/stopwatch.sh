@@ -15,8 +15,7 @@ ticks_per_s=$(getconf CLK_TCK)
 bench_clock "$@" -- kv_bench_xprobe kv_bench_floor
 bench_begin
 
-dir=$(fresh_folder kronavel)
-cp "$kronavel" "$dir/kronavel"
+dir=$(clock_folder kronavel)
 printf '[Position]\r\nTop=3000\r\nLeft=6000\r\nHeight=4455\r\nOptions=1\r\n' >"$dir/Kronavel.ini"
 show "$dir" ./kronavel
 pid=$shown_pid clock_window=$shown_window
