@@ -2,6 +2,13 @@
 # manager. desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
 
 desktop_start() {
+  desktop_start_server
+  desktop_launch_wm
+  desktop_wait_wm
+}
+
+# The virtual display alone, without a window manager.
+desktop_start_server() {
   KV_DESKTOP_RUNTIME=""
   if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     KV_DESKTOP_RUNTIME=$(mktemp -d)
@@ -20,9 +27,17 @@ desktop_start() {
   until [ -s "$numberfile" ] || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
   export DISPLAY=":$(head -n 1 "$numberfile")"
   rm -f "$numberfile"
+}
+
+# The two halves of the window manager's start, for a caller that starts a program in between.
+desktop_launch_wm() {
   openbox >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$KV_DESKTOP_PIDS $!"
-  deadline=$(($(date +%s) + 60))
+}
+
+# Waits until the window manager has announced itself on the display.
+desktop_wait_wm() {
+  local deadline=$(($(date +%s) + 60))
   until wmctrl -m >/dev/null 2>&1 || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
 }
 

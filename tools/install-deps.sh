@@ -4,7 +4,7 @@
 # Usage: tools/install-deps.sh run|test|bench
 set -euo pipefail
 
-build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev fonts-dejavu-core fonts-liberation2)
+build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev libxcb1-dev fonts-dejavu-core fonts-liberation2)
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
 # libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include "platform/WindowManager.h"
 #include "ui/CanvasWidget.h"
 
 #include <QCloseEvent>
@@ -208,6 +209,25 @@ std::string Form::AccessibleName() const {
 void Form::Show() {
     if (widget_->isVisible()) return;
     widget_->show();
+    if (WindowSystemReportsFrames() && !wakingWindowManager_) WakeWindowManagerUntilTakenOn(kFirstWakeDelayMs);
+}
+
+// A window manager started together with the program (a session's autostart) can read the map
+// request while it is still starting and then sleep on the display until something else happens,
+// leaving the window unmapped for good on a quiet desktop. A request about the window, asked
+// again at growing intervals until the window is on the screen, wakes it; to a window manager
+// that is only slow, it is one more answer to give.
+void Form::WakeWindowManagerUntilTakenOn(int delayMs) {
+    wakingWindowManager_ = true;
+    QTimer::singleShot(delayMs, widget_, [this, delayMs] {
+        // A minimised window was taken on first: the kit minimises only a mapped window.
+        if (!widget_->isVisible() || TakenOn() || WindowState() == State::Minimized) {
+            wakingWindowManager_ = false;
+            return;
+        }
+        platform::AskFrameExtents(widget_->winId());
+        WakeWindowManagerUntilTakenOn(std::min(2 * delayMs, kLastWakeDelayMs));
+    });
 }
 
 void Form::Hide() {

@@ -87,6 +87,8 @@ private:
     // The window system has mapped the window: requests of its state reach the window manager.
     bool TakenOn() const;
     void MinimiseWhenTakenOn();
+    void WakeWindowManagerUntilTakenOn(int delayMs);
+    static constexpr int kFirstWakeDelayMs = 500, kLastWakeDelayMs = 2000;
 
     std::string name_;
     Kind kind_;
@@ -95,6 +97,7 @@ private:
     bool frameReported_ = false;
     bool tracksRealFrame_;
     bool minimisePending_ = false;
+    bool wakingWindowManager_ = false;
     std::string caption_;
     // The outer size last asked for, re-applied once when the real frame becomes known.
     double wantedWidth_ = 0, wantedHeight_ = 0;
