@@ -87,19 +87,40 @@ TEST_F(DayRollover, ADayWithoutEntryLeavesTheAlarmAsItWas) {
     EXPECT_FALSE(Clock().AlarmOn()) << "and an alarm switched off stays off";
 }
 
-TEST_F(DayRollover, AnEntryWithoutAlarmTimeKeepsTheLastOneInsteadOfRingingAtMidnight) {
+TEST_F(DayRollover, AnEntryWithoutAlarmTimeLeavesTheAlarmAsItWas) {
     WriteEntry("12-12-2026.dat", "[Data]\r\nHinweis=ohne Zeit\r\n");
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "alarm on" : "alarm off");
+        Start(At(11, 23, 0, 0));
+        Run(At(11, 23, 0, 0), 100);
+        Options().txtAlarmTime.SetText("06:30");
+        if (!on) Clock().ToggleAlarm();
+        ASSERT_EQ(Clock().AlarmOn(), on);
+        Run(At(11, 23, 59, 59, 900), 2000);
+        EXPECT_EQ(Cal().Text1.Text(), "ohne Zeit") << "the new day is shown";
+        EXPECT_EQ(Options().AlarmTimeText(), "06:30");
+        EXPECT_EQ(Clock().Alarm, (alarms::AlarmTime{6, 6, 30}));
+        EXPECT_EQ(Clock().AlarmOn(), on);
+        const std::vector<std::string> played = Played();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "alarm"), 0);
+        // Shown, the entry gets the calendar's "00:00", which rings from the next showing on.
+        EXPECT_EQ(Cal().Text2.Text(), "00:00");
+        EXPECT_EQ(Value("12-12-2026.dat", "Alarm"), "00:00");
+        AppModul::ResetForTests();
+        WriteEntry("12-12-2026.dat", "[Data]\r\nHinweis=ohne Zeit\r\n");
+    }
+}
+
+TEST_F(DayRollover, AnEntryWithAlarmAtMidnightRingsAtOnce) {
+    WriteEntry("12-12-2026.dat", "[Data]\r\nHinweis=Mitternacht\r\nAlarm=00:00\r\n");
     Start(At(11, 23, 0, 0));
     Run(At(11, 23, 0, 0), 100);
-    Options().txtAlarmTime.SetText("06:30");
-    Run(At(11, 23, 59, 59, 900), 2000);
-    EXPECT_EQ(Options().AlarmTimeText(), "");
-    EXPECT_EQ(Clock().Alarm, (alarms::AlarmTime{6, 6, 30}));
+    ASSERT_FALSE(Clock().AlarmOn());
+    Run(At(11, 23, 59, 59, 900), 1200);
+    EXPECT_EQ(Options().AlarmTimeText(), "00:00");
     EXPECT_TRUE(Clock().AlarmOn());
     const std::vector<std::string> played = Played();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "alarm"), 0);
-    EXPECT_EQ(Cal().Text2.Text(), "00:00");
-    EXPECT_EQ(Value("12-12-2026.dat", "Alarm"), "00:00");
+    EXPECT_GE(std::count(played.begin(), played.end(), "alarm"), 1);
 }
 
 TEST_F(DayRollover, ADateMovedByExactlyAWeekIsNoNewDay) {
@@ -120,18 +141,19 @@ TEST_F(DayRollover, TodaysEntryAtStartUpArmsTheAlarm) {
         const char* entry;
         const char* alarmText;
         alarms::AlarmTime accepted;
+        bool on;
     };
     const Case cases[] = {
-        {"[Data]\r\nHinweis=früh\r\nAlarm=06:45\r\n", "06:45", {6, 6, 45}},
+        {"[Data]\r\nHinweis=früh\r\nAlarm=06:45\r\n", "06:45", {6, 6, 45}, true},
         // The preset is the minute after the start, 07:15: the same text arms the alarm too.
-        {"[Data]\r\nHinweis=gleich\r\nAlarm=07:15\r\n", "07:15", {7, 7, 15}},
-        // Without an alarm time the preset stays the time, and the alarm is on.
-        {"[Data]\r\nHinweis=ohne\r\n", "", {7, 7, 15}},
+        {"[Data]\r\nHinweis=gleich\r\nAlarm=07:15\r\n", "07:15", {7, 7, 15}, true},
+        // Without an alarm time the preset stays, and the alarm off.
+        {"[Data]\r\nHinweis=ohne\r\n", "07:15", {7, 7, 15}, false},
     };
     for (const Case& c : cases) {
         WriteEntry("11-12-2026.dat", c.entry);
         Start(At(11, 7, 14, 10));
-        EXPECT_TRUE(Clock().AlarmOn()) << c.entry;
+        EXPECT_EQ(Clock().AlarmOn(), c.on) << c.entry;
         EXPECT_EQ(Options().AlarmTimeText(), c.alarmText) << c.entry;
         EXPECT_EQ(Clock().Alarm, c.accepted) << c.entry;
         AppModul::ResetForTests();
