@@ -14,6 +14,11 @@ class DayRollover : public CalendarWindow {
 protected:
     frmClock& Clock() { return Forms::Clock(); }
     Opti& Options() { return Forms::Options(); }
+    // Presses a day cell and lets the window system hand the keyboard focus to the note.
+    void PressDay(int day) {
+        Press(CellOfDay(day));
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    }
     // Runs the clock's ticks every 50 ms from one moment to another.
     void Run(const LocalTime& from, int64_t milliseconds) {
         clock.Set(from);
@@ -121,6 +126,69 @@ TEST_F(DayRollover, AnEntryWithAlarmAtMidnightRingsAtOnce) {
     EXPECT_TRUE(Clock().AlarmOn());
     const std::vector<std::string> played = Played();
     EXPECT_GE(std::count(played.begin(), played.end(), "alarm"), 1);
+}
+
+TEST_F(DayRollover, ANoteTypedAcrossMidnightStaysWithItsDay) {
+    const std::string tomorrow = "[Data]\r\nHinweis=Zahnarzt\r\nAlarm=07:15\r\n";
+    WriteEntry("21-12-2026.dat", tomorrow);
+    StartOn(At(20, 23, 59, 50));
+    Run(At(20, 23, 59, 50), 100);
+    Kalender& c = Cal();
+    PressDay(20);
+    ASSERT_TRUE(c.Text1.HasFocus());
+    c.Text1.Type("abcdefg");
+    Run(At(20, 23, 59, 59, 900), 200);  // midnight passes between two keys
+    EXPECT_EQ(Options().AlarmTimeText(), "07:15") << "the new day's alarm is armed at midnight";
+    EXPECT_TRUE(Clock().AlarmOn());
+    c.Text1.Type("hijklm");
+    c.tmrNewDay.Fire();
+    EXPECT_EQ(c.Label1.Caption(), "20. Dezember");
+    EXPECT_EQ(Value("20-12-2026.dat", "Hinweis"), "abcdefghijklm");
+    EXPECT_EQ(testing_support::ReadFile(DayFile("21-12-2026.dat")), tomorrow);
+
+    // The focus leaves the note: the calendar turns to the new day.
+    c.Command4.SetFocus();
+    c.tmrNewDay.Fire();
+    EXPECT_EQ(c.Label1.Caption(), "21. Dezember");
+    EXPECT_EQ(c.Text1.Text(), "Zahnarzt");
+    EXPECT_FALSE(c.tmrNewDay.Enabled());
+    EXPECT_EQ(Value("20-12-2026.dat", "Hinweis"), "abcdefghijklm");
+}
+
+TEST_F(DayRollover, ANoteBoxLeftAloneTurnsToTheNewDayAfterAWhile) {
+    StartOn(At(20, 23, 59, 50));
+    Run(At(20, 23, 59, 50), 100);
+    Kalender& c = Cal();
+    PressDay(20);
+    c.Text1.Type("a");
+    Run(At(20, 23, 59, 59, 900), 200);
+    c.Text2.Type("7");  // the alarm box is the day's too
+    clock.Advance(Kalender::kLeftAloneMs - 1);
+    c.tmrNewDay.Fire();
+    EXPECT_EQ(c.Label1.Caption(), "20. Dezember");
+    ASSERT_TRUE(c.Text2.HasFocus() || c.Text1.HasFocus());
+    clock.Advance(1);
+    c.tmrNewDay.Fire();
+    EXPECT_EQ(c.Label1.Caption(), "21. Dezember");
+    EXPECT_EQ(Value("20-12-2026.dat", "Hinweis"), "a");
+}
+
+TEST_F(DayRollover, AnEntryDeletedWhileMidnightPassesIsTheOneAskedAbout) {
+    const std::string tomorrow = "[Data]\r\nHinweis=Zahnarzt\r\nAlarm=07:15\r\n";
+    WriteEntry("20-12-2026.dat", "[Data]\r\nHinweis=heute\r\nAlarm=08:00\r\n");
+    WriteEntry("21-12-2026.dat", tomorrow);
+    StartOn(At(20, 23, 59, 50));
+    Run(At(20, 23, 59, 50), 100);
+    ASSERT_EQ(Cal().Text1.Text(), "heute");
+    // The question waits while the clock passes midnight.
+    kit::SetMessagePresenter([&](const kit::MessageRequest&) {
+        Run(At(20, 23, 59, 59, 900), 200);
+        return kit::Answer::Yes;
+    });
+    Cal().Command3.PerformClick();
+    EXPECT_FALSE(fs::exists(DayFile("20-12-2026.dat")));
+    EXPECT_EQ(testing_support::ReadFile(DayFile("21-12-2026.dat")), tomorrow);
+    EXPECT_EQ(Cal().Text1.Text(), "Zahnarzt");
 }
 
 TEST_F(DayRollover, ADateMovedByExactlyAWeekIsNoNewDay) {
