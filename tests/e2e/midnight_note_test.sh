@@ -17,7 +17,7 @@ printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Top
 tomorrow=$(printf '[Data]\r\nHinweis=Zahnarzt\r')
 printf '%s\n' "$tomorrow" >"$home/Data/21-12-2026.dat"
 cd /
-start_at "2026-12-20 23:59:30" "" "$home/kronavel"
+start_at "2026-12-20 23:59:10" "" "$home/kronavel"
 pid=$!
 clock_and_calendar "$pid"
 
