@@ -5,15 +5,24 @@
 // Month, Year, Hour, Min). Names match without regard to letter case, as the file's sections do.
 //
 // A name is written into the file as it was typed, both as a section name and as a value, unless
-// the file could not give it back unchanged: a name with a leading or trailing blank (the file
-// drops them), a control character (a line break would split the line), "[", "]" or "=" (which
-// other readers of the format take as the end of a section name or of a key), or a leading "%".
-// Such a name is written as "%" followed by the name with each of those characters, every blank
-// and every "%" as "%" and two hex digits of its byte: " Anna" is stored as "%%20Anna", "a]b" as
-// "%a%5Db". An ordinary name never starts with "%", so the two forms cannot be mistaken for each
-// other, and letter case survives the escape, so "%%20Anna" and "%%20ANNA" still name one person.
+// the file could not give it back unchanged: a name with a blank at either end (the reader drops
+// them) or a control character (a line break would split the line). Such a name is written as "%"
+// followed by the name with every blank, "%", "[", "]", "=" and control character as "%" and two
+// upper-case hex digits of its byte: " Anna" is stored as "%%20Anna". So is a name that would
+// otherwise read back as such an escape ("%%20Anna" typed as it stands), so that every name comes
+// back as typed.
+//
+// Earlier versions escaped more in the same way: every name holding "[", "]" or "=", or starting
+// with "%" ("a]b" as "%a%5Db"), which the file gives back well. Their files hold those escapes as
+// values and as section names, and settings files written elsewhere hold such names as typed
+// ("[a]b]", "User1=a]b"). A stored text is taken for an escape only when this program could have
+// written it: "%", then exactly the escape above of a name that the earlier versions escaped too.
+// Anything else, "%Rabatt", "%41" or "%a%5db" included, is a name as it stands.
+// A person's fields are looked up under the escaped section first and, when it holds none, under
+// the name as typed, where the reader can find that.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +39,21 @@ std::string StoredName(std::string_view typed);
 // name of its own and comes back unchanged.
 std::string TypedName(std::string_view stored);
 
+// One value of the settings file; the empty text when it is missing or empty.
+using IniReader = std::function<std::string(std::string_view section, std::string_view key)>;
+
+// The keys of a person's section, in the order of the birth fields.
+inline constexpr std::array<std::string_view, 5> kBirthKeys = {"Day", "Month", "Year", "Hour", "Min"};
+
+// A person's section in the file and the five birth fields it holds.
+struct Person {
+    std::string section;             // where the person's fields are, or will be written
+    std::array<std::string, 5> birth;  // empty texts when no section holds any
+};
+// Looks up the person of a typed name: the first of their possible sections that holds a birth
+// field, else the section a first "Speichern" writes.
+Person FindPerson(std::string_view typed, const IniReader& read);
+
 // Two names are one person when they are equal without regard to letter case.
 bool SamePerson(std::string_view a, std::string_view b);
 
@@ -38,21 +62,22 @@ struct IniWrite {
     friend bool operator==(const IniWrite&, const IniWrite&) = default;
 };
 
-// The keys of a person's section, in the order of the birth fields.
-inline constexpr std::array<std::string_view, 5> kBirthKeys = {"Day", "Month", "Year", "Hour", "Min"};
-
 struct Storing {
     std::vector<IniWrite> writes;  // in the order they are made
     bool newPerson = false;        // the name joins the list; the count becomes newCount
     int16_t newCount = 0;
 };
 
+// Whether the name can be stored: its stored form is no longer than the file gives back.
+bool FitsTheFile(std::string_view name);
+
 // What "Speichern" writes for the name in the name box, the names the list holds, the number of
-// stored people and the five birth fields: LastUser; for a new person Users with the raised count
-// and the new User key; then the five keys of the person's section. Nothing for the placeholder
-// (with regard to case) or an empty name. A store holding 32767 people lists no one more, rather
-// than overwrite the last name; the birth fields are still written.
+// stored people, the five birth fields and the person's section (FindPerson): LastUser; for a new
+// person Users with the raised count and the new User key; then the five keys of the person's
+// section. Nothing for the placeholder (with regard to case), an empty name or one that does not
+// fit the file. A store holding 32767 people lists no one more, rather than overwrite the last
+// name; the birth fields are still written.
 std::optional<Storing> Store(std::string_view name, const std::vector<std::string>& listed, int16_t userCount,
-                             const std::array<std::string, 5>& birthFields);
+                             const std::array<std::string, 5>& birthFields, const std::string& section);
 
 }  // namespace people

@@ -189,11 +189,16 @@ void frmErgebnis::Timer1_Timer() {
     Label15.SetCaption(ZodiacSign);
 }
 
+namespace {
+std::string ReadSetting(std::string_view section, std::string_view key) {
+    return Commands::ReadIni(section, key, Commands::IniFile);
+}
+}  // namespace
+
 void frmErgebnis::Combo1_Click() {
-    const std::string section = people::StoredName(Combo1.Text());
+    const people::Person person = people::FindPerson(Combo1.Text(), ReadSetting);
     kit::TextBox* const boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
-    for (size_t i = 0; i < people::kBirthKeys.size(); ++i)
-        boxes[i]->SetText(Commands::ReadIni(section, people::kBirthKeys[i], Commands::IniFile));
+    for (size_t i = 0; i < person.birth.size(); ++i) boxes[i]->SetText(person.birth[i]);
     if (BioOpen) {
         PassPersonToBio();
         Forms::Bio().Label40_Click(11);
@@ -205,8 +210,14 @@ void frmErgebnis::Command1_Click() {
     std::vector<std::string> listed;
     for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
     const std::string name = Combo1.Text();
-    const auto storing =
-        people::Store(name, listed, UserCount, {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()});
+    // A name the file could not give back whole would be listed but never found again.
+    if (!people::FitsTheFile(name)) {
+        Commands::ShowMessage("Der Name ist zu lang.   ", 1);
+        return;
+    }
+    const auto storing = people::Store(name, listed, UserCount,
+                                       {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
+                                       people::FindPerson(name, ReadSetting).section);
     if (!storing) return;
     for (const people::IniWrite& w : storing->writes) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
     if (storing->newPerson) {

@@ -58,10 +58,10 @@ StartupSettings ReadStartupSettings(std::string_view iniBytes) {
         s.userCount = text::TextToInt16(users);
         for (int i = 1; i <= s.userCount.value_or(0); ++i)
             s.userNames.push_back(people::TypedName(ini.Text("AgeCalc", "User" + std::to_string(i))));
-        // Names are stored in a form the file gives back unchanged; the person's section bears it.
-        const std::string lastUser = ini.Text("AgeCalc", "LastUser");
-        s.lastUser = people::TypedName(lastUser);
-        for (size_t i = 0; i < people::kBirthKeys.size(); ++i) s.birth[i] = ini.Text(lastUser, people::kBirthKeys[i]);
+        s.lastUser = people::TypedName(ini.Text("AgeCalc", "LastUser"));
+        s.birth = people::FindPerson(s.lastUser, [&](std::string_view section, std::string_view key) {
+                      return ini.Text(section, key);
+                  }).birth;
     }
 
     if (const std::string controls = ini.Text("Position", "Controls"); !controls.empty()) {

@@ -38,8 +38,9 @@ std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, cons
         result->Found = true;
         return true;
     };
+    const int upper = std::min(from.UpperBound, kLastYear), lower = std::max(from.LowerBound, kFirstYear);
     if (forward) {
-        for (int y = from.ShownYear; y <= from.UpperBound; ++y) {
+        for (int y = from.ShownYear; y <= upper; ++y) {
             for (int m = y == from.ShownYear ? std::max(from.ShownMonth, 1) : 1; m <= 12; ++m) {
                 const int start = y == from.ShownYear && m == from.ShownMonth ? from.CurrentDay + 1 : 1;
                 for (int d = std::max(start, 1); d <= 31; ++d) {
@@ -48,7 +49,7 @@ std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, cons
             }
         }
     } else {
-        for (int y = from.ShownYear; y >= from.LowerBound; --y) {
+        for (int y = from.ShownYear; y >= lower; --y) {
             for (int m = y == from.ShownYear ? std::min(from.ShownMonth, 12) : 12; m >= 1; --m) {
                 const int start = y == from.ShownYear && m == from.ShownMonth ? from.CurrentDay - 1 : 31;
                 for (int d = std::min(start, 31); d >= 1; --d) {
@@ -82,7 +83,7 @@ std::optional<SearchResult> FindEntryIn(const std::string& folder, bool forward,
 YearRange AutomaticRange(const std::string& dateText) {
     const std::string_view year = std::string_view(dateText).substr(dateText.size() < 4 ? 0 : dateText.size() - 4);
     const int y = text::TextToInt16(year).value_or(0);
-    return {y - 3, y + 5};
+    return {std::clamp(y - 3, kFirstYear, kLastYear), std::clamp(y + 5, kFirstYear, kLastYear)};
 }
 
 }  // namespace KalenderModul

@@ -10,6 +10,10 @@
 
 namespace KalenderModul {
 
+// The years the calendar can show: every date the search can land on lies among them.
+inline constexpr int kFirstYear = 1960;
+inline constexpr int kLastYear = 2099;
+
 struct Date {
     int Day = 0, Month = 0, Year = 0;
     friend bool operator==(const Date&, const Date&) = default;
@@ -30,8 +34,9 @@ struct SearchResult {
 
 // Forward: the shown year up to the upper bound, months 1 to 12 (those before the shown month
 // skipped in the shown year), days from the day after the current day in the shown month and from
-// 1 elsewhere, up to 31. Backward the same way down to the lower bound, from the 31st. Without a
-// day to try at all, nothing.
+// 1 elsewhere, up to 31. Backward the same way down to the lower bound, from the 31st. Bounds
+// beyond the calendar's years stop at its first and last year. Without a day to try at all,
+// nothing.
 std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, const std::function<bool(const Date&)>& exists);
 
 // The names of a folder's listing that are day-entry file names, for looking days up.
@@ -50,7 +55,7 @@ private:
 std::optional<SearchResult> FindEntryIn(const std::string& folder, bool forward, const SearchFrom& from);
 
 // The automatic search range: three years before the year of a date text (its last four
-// characters) and five after.
+// characters) and five after, within the calendar's years.
 struct YearRange {
     int Lower = 0, Upper = 0;
 };

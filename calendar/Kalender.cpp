@@ -6,8 +6,10 @@
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
 #include "clock/frmClock.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
+#include "settings/IniText.h"
 #include "settings/TextNumber.h"
 #include "ui/Dialogs.h"
 
@@ -20,6 +22,14 @@ constexpr kit::Colour DarkBlue = Rgb(0, 0, 128);
 constexpr kit::Colour Red = Rgb(255, 0, 0);
 
 int16_t NumberOf(std::string_view s) { return text::TextToInt16(s).value_or(0); }
+
+// A day's note, read whole: a note longer than the reader's limit (written elsewhere) must not be
+// cut by the next edit.
+std::string ReadNote(const std::string& dayFile) {
+    const std::optional<std::string> bytes = platform::files::ReadAll(dayFile);
+    if (!bytes) return {};
+    return ini::Document(*bytes).ReadWhole("Data", "Hinweis").value_or("");
+}
 
 // Restores the pointer that was shown before, when the work is done.
 class PointerWhile {
@@ -51,7 +61,7 @@ Kalender::Kalender()
       Label2(Picture1, "Label2", 7, 13),
       Mh3d1(Picture1, "Mh3d1", 0, kCellCount - 1),
       MonthScroll(Picture1, "MonthScroll", kit::ScrollBar::Orientation::Horizontal, 1, 12, 1),
-      YearScroll(Picture1, "YearScroll", kit::ScrollBar::Orientation::Vertical, 1960, 2099, 1980),
+      YearScroll(Picture1, "YearScroll", kit::ScrollBar::Orientation::Vertical, kFirstYear, kLastYear, 1980),
       Command4(Picture1, "Command4", "/"),
       Command2(*this, "Command2", 0, 1),
       Command1(*this, "Command1", "Aktuelles Datum"),
@@ -62,7 +72,8 @@ Kalender::Kalender()
       HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, 1995, 2099, 1995),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
-      dum(*this, "dum") {
+      dum(*this, "dum"),
+      tmrNewDay("tmrNewDay", 200, false) {
     SetAccessibleName("Kalender");
     Move(Left(), Top(), kWidth, kCompactHeight);
 
@@ -98,6 +109,8 @@ Kalender::Kalender()
     Text1.SetAlignment(kit::Alignment::Center);
     Text1.SetFont({"Arial", 8.25, true, false});
     Text1.SetBackColor(kit::colours::LightGrey);
+    // No more than the reader gives back.
+    Text1.SetMaxLength(static_cast<int>(ini::kMaxValueLength));
     // Boxes, bars and the captionless switches say nothing by themselves to a screen reader.
     Text1.SetAccessibleName("Notiz");
     Text2.SetAccessibleName("Alarmzeit");
@@ -197,7 +210,11 @@ Kalender::Kalender()
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Text1.Change = [this] { Text1_Change(); };
-    Text1.KeyUp = [this](int, int) { Text1_KeyUp(); };
+    Text1.KeyUp = Text2.KeyUp = [this](int, int) { DayBoxTouched(); };
+    Text1.MouseDown = Text2.MouseDown = [this](int, int, double, double) { DayBoxTouched(); };
+    tmrNewDay.Tick = [this] {
+        if (!EditingDay()) TurnToToday();
+    };
     // Digits and ":" only; Backspace too is dropped, as is every other typed character.
     Text2.KeyPress = [](int& ascii) {
         if (ascii < 48 || ascii > 58) ascii = 0;
@@ -307,6 +324,20 @@ void Kalender::TurnToToday() {
     LoadDayEntry();
 }
 
+void Kalender::TurnToNewDay() {
+    if (EditingDay()) tmrNewDay.SetEnabled(true);
+    else TurnToToday();
+}
+
+bool Kalender::EditingDay() const {
+    if (!dayBoxTouched_ || (!Text1.HasFocus() && !Text2.HasFocus())) return false;
+    // The tick count wraps; the difference of two counts does not.
+    const uint32_t since = static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
+    return since < static_cast<uint32_t>(kLeftAloneMs);
+}
+
+void Kalender::DayBoxTouched() { dayBoxTouched_ = platform::clock().TickCount(); }
+
 void Kalender::MonthScroll_Change() {
     ClearDay();
     Yr.SetCaption(std::to_string(YearScroll.Value()));
@@ -357,6 +388,8 @@ void Kalender::ShowPanel(bool dayPanel) {
 }
 
 void Kalender::ClearDay() {
+    // Another day comes into view, by the user or by the turn itself: a turn that waited is over.
+    tmrNewDay.SetEnabled(false);
     ShowPanel(false);
     DayFilePath.clear();
     Text1.SetText("");
@@ -374,11 +407,14 @@ void Kalender::SelectDay(int index) {
     DayFilePath = PathOf(CurrentDay);
     LoadDayEntry();
     Text1.SetFocus();
+    DayBoxTouched();
 }
 
 void Kalender::LoadDayEntry() {
     if (!Commands::FileExists(DayFilePath)) return;
-    Text1.SetText(Commands::ReadIni("Data", "Hinweis", DayFilePath));
+    showingEntry_ = true;
+    Text1.SetText(ReadNote(DayFilePath));
+    showingEntry_ = false;
     // Set as read, then "00:00" for none: an entry shown without an alarm time gets "00:00" stored.
     Text2.SetText(Commands::ReadIni("Data", "Alarm", DayFilePath));
     if (Text2.Text().empty()) Text2.SetText("00:00");
@@ -392,21 +428,19 @@ void Kalender::DeleteDayFile(const std::string& path) {
 }
 
 void Kalender::Text1_Change() {
-    if (Text1.Text().empty()) {
-        ShowPanel(false);
-        DeleteDayFile(DayFilePath);
-    } else {
-        ShowPanel(true);
-    }
-}
-
-void Kalender::Text1_KeyUp() {
     const std::string note = Text1.Text();
     if (note.empty()) {
+        ShowPanel(false);
         DeleteDayFile(DayFilePath);
-    } else if (!DayFilePath.empty()) {
-        Commands::WriteIni("Data", "Hinweis", note, DayFilePath);
+        return;
     }
+    ShowPanel(true);
+    // Every change is stored at once, typed or not (a middle-button paste, a screen reader setting
+    // the text), so that nothing waits for a key that may never come; an entry being shown is
+    // stored already.
+    if (showingEntry_ || DayFilePath.empty()) return;
+    DayBoxTouched();
+    Commands::WriteIni("Data", "Hinweis", note, DayFilePath);
 }
 
 void Kalender::Text2_Change() {
@@ -416,14 +450,19 @@ void Kalender::Text2_Change() {
 
 void Kalender::Command3_Click() {
     dum.SetFocus();
+    // The day asked about: a new day may begin while the question waits, and turn the calendar.
+    const std::string path = DayFilePath;
     const kit::Answer answer = kit::MsgBox({.prompt = "Eintrag löschen ?   ",
                                             .title = Commands::AppTitle,
                                             .icon = kit::Icon::Question,
                                             .buttons = kit::Buttons::YesNo,
                                             .defaultAnswer = kit::Answer::No});
     if (answer != kit::Answer::Yes) return;
+    if (DayFilePath != path) {
+        DeleteDayFile(path);
+        return;
+    }
     ShowPanel(false);
-    const std::string path = DayFilePath;
     Text1.SetText("");
     // No day is current from here on: resetting the alarm box must not bring the file back.
     DayFilePath.clear();
@@ -436,13 +475,15 @@ void Kalender::Command3_Click() {
 
 void Kalender::FindEntry(int index) {
     PointerWhile busy(kit::Pointer::ArrowBusy);
-    // No day is current while the search runs, and the boxes wait for the day it finds.
-    ClearDay();
     const std::string folder = Commands::DataPath;
     const SearchFrom from{YearScroll.Value(), MonthScroll.Value(), CurrentDay, NumberOf(Text3[0].Text()),
                           NumberOf(Text3[1].Text())};
     const auto result = FindEntryIn(folder, index == 1, from);
+    // With no date left to try, the day in view stays current with its note, and what is typed next
+    // is stored for it.
     if (result) {
+        // The boxes wait for the day found.
+        ClearDay();
         const Date& at = result->At;
         ShowDateText(TwoDigits(at.Day) + ":" + TwoDigits(at.Month) + ":" + std::to_string(at.Year));
         FillMonthGrid();

@@ -4,6 +4,7 @@
 // to entry over a range of years.
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Timer.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,13 @@ public:
     // "Aktuelles Datum": today shown, marked and current, with its entry; the focus leaves the
     // buttons.
     void GoToToday();
-    // The same without moving the focus: for the clock when a new day begins.
+    // The same without moving the focus.
     void TurnToToday();
+    // For the clock when a new day begins: turns to today at once, or, while the user is typing
+    // into the day's note or alarm time, once the typing has left those boxes or has paused for
+    // kLeftAloneMs, so that what is typed stays with the day it was typed for.
+    void TurnToNewDay();
+    static constexpr int32_t kLeftAloneMs = 5 * 60 * 1000;
     // A press on day cell Mh3d1(index): that day becomes current and its entry is shown.
     void SelectDay(int index);
     // Fills the note and alarm boxes from the current day's file, when there is one.
@@ -76,6 +82,8 @@ public:
     kit::Label Label6;  // "Automatisch"
     // Takes the focus after button actions, out of sight.
     kit::CommandButton dum;
+    // Runs while a turn to the new day waits for the user to leave the day's boxes.
+    kit::Timer tmrNewDay;
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.
     int16_t WeekStart = 0;
@@ -101,7 +109,6 @@ private:
     void YearScroll_Change();
     void WeekStartSwitch();
     void Text1_Change();
-    void Text1_KeyUp();
     void Text2_Change();
     void Command3_Click();
     void Command4_Click();
@@ -118,7 +125,15 @@ private:
     void TakeMarkedDay();
     std::string PathOf(int day) const;
     void DeleteDayFile(const std::string& path);
+    // The user works in the note or alarm box: it has the keyboard focus, and was typed into,
+    // pressed or made current less than kLeftAloneMs ago.
+    bool EditingDay() const;
+    void DayBoxTouched();
 
     // Set while a date is being shown by the program rather than scrolled to by the user.
     bool turning_ = false;
+    // Set while LoadDayEntry shows the stored note, which is not written back.
+    bool showingEntry_ = false;
+    // The tick count when the user last touched the note or alarm box.
+    std::optional<int32_t> dayBoxTouched_;
 };

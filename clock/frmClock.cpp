@@ -337,7 +337,8 @@ void frmClock::StartNewDay() {
     // The alarm time is read before the calendar shows the entry: showing an entry without one
     // stores "00:00" in it, which would ring at once instead of leaving the last alarm time.
     const std::optional<std::string> entryAlarm = TodaysEntryAlarm();
-    Forms::Calendar().TurnToToday();
+    // A note being typed at midnight stays with its day: the calendar may turn a little later.
+    Forms::Calendar().TurnToNewDay();
     // Also when the text is the one the alarm box holds already: a reminder must not stay off.
     if (entryAlarm) Forms::Options().SetAlarmTime(*entryAlarm);
 }

@@ -1,5 +1,6 @@
 #include "options/Opti.h"
 
+#include "alarm/AlarmLogic.h"
 #include "alarm/ResWave.h"
 #include "app/Forms.h"
 #include "clock/Hands.h"
@@ -178,6 +179,7 @@ void Opti::ShowStopwatchTime() { lblTimer.SetCaption(Stopwatch.Shown.Label); }
 std::string Opti::AlarmTimeText() const { return txtAlarmTime.Text(); }
 
 void Opti::SetAlarmTime(const std::string& text) {
+    if (!alarms::ReadAlarmTime(text)) return;
     // An unchanged text fires no Change of the box; the alarm is armed all the same.
     if (txtAlarmTime.Text() == text) Forms::Clock().ArmAlarm();
     else txtAlarmTime.SetText(text);

@@ -23,7 +23,8 @@ public:
 
     // The alarm time, as typed or set. Setting it arms the alarm, also when the text was there
     // already: every new alarm time, from the user, the start-up preset or a calendar entry, must
-    // ring.
+    // ring. A text that holds no time (a calendar entry without one) changes nothing: the alarm
+    // keeps its time and stays on or off, so that nobody is woken by an alarm no one set.
     std::string AlarmTimeText() const;
     void SetAlarmTime(const std::string& text);
 

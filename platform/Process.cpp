@@ -5,17 +5,36 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+constexpr const char* kSelf = "/proc/self/exe";
+
+bool IsRunningFile(const std::string& path) {
+    struct stat file {}, self {};
+    return ::stat(path.c_str(), &file) == 0 && ::stat(kSelf, &self) == 0 && file.st_dev == self.st_dev
+           && file.st_ino == self.st_ino;
+}
+
+}  // namespace
+
+std::string RunningFilePath(std::string link, const std::function<bool(const std::string& path)>& isRunningFile) {
+    static constexpr std::string_view kDeleted = " (deleted)";
+    if (link.ends_with(kDeleted) && !isRunningFile(link)) link.resize(link.size() - kDeleted.size());
+    return link;
+}
 
 std::string ExecutablePath() {
     std::vector<char> buffer(256);
     for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        const ssize_t n = ::readlink(kSelf, buffer.data(), buffer.size());
         if (n < 0) return {};
         // A result that fills the buffer may have been cut: try again with more room.
-        if (static_cast<size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(n));
+        if (static_cast<size_t>(n) < buffer.size())
+            return RunningFilePath(std::string(buffer.data(), static_cast<size_t>(n)), IsRunningFile);
         buffer.resize(buffer.size() * 2);
     }
 }

@@ -165,12 +165,17 @@ Document::Document(std::string_view file) : file_(file) {
 }
 
 std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
+    auto value = ReadWhole(section, key);
+    if (value) *value = FirstChars(std::move(*value), kMaxValueLength);
+    return value;
+}
+
+std::optional<std::string> Document::ReadWhole(std::string_view section, std::string_view key) const {
     const std::string wanted = FoldedName(codepage::Encode(CleanName(section))) + '\0' +
                                FoldedName(codepage::Encode(CleanName(key)));
     const auto it = values_.find(wanted);
     if (it == values_.end() || it->second.first == it->second.second) return std::nullopt;
-    return FirstChars(codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first)),
-                      kMaxValueLength);
+    return codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first));
 }
 
 std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {

@@ -28,6 +28,9 @@ public:
     explicit Document(std::string_view file);
     // As ReadValue on the same bytes.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // The same without the length limit: for a text that is shown to be edited and written back,
+    // which must not lose what lies beyond the limit.
+    std::optional<std::string> ReadWhole(std::string_view section, std::string_view key) const;
 
 private:
     std::string_view file_;

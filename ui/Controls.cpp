@@ -471,6 +471,14 @@ ComboBox::ComboBox(Container& parent, std::string name, Style style, const std::
     auto* c = static_cast<QComboBox*>(Widget());
     c->setEditable(style == Style::Editable);
     c->setInsertPolicy(QComboBox::NoInsert);
+    if (style == Style::Editable) {
+        // The text is what the user typed: no completion from the list, and no entry chosen
+        // because the text matches one when the typing ends (Enter, leaving the box). An entry is
+        // chosen only by picking it.
+        c->setCompleter(nullptr);
+        QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    }
     c->setMaxVisibleItems(12);
     if (style == Style::Editable) c->setEditText(Q(text));
     QObject::connect(c, &QComboBox::activated, c, [this] {

@@ -6,7 +6,9 @@
 #include "biorhythm/frmBio.h"
 #include "settings/Commands.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 
@@ -148,6 +150,78 @@ TEST_F(AgeWindow, StoringAnnaTwiceAndAnnaAgain) {
                      "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
 }
 
+// Real keys into the name box: select what it holds and type over it.
+void TypeName(frmErgebnis& age, const QString& name) {
+    QWidget* box = age.Combo1.Widget();
+    Click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, name);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(AgeWindow, TheNameTypedIsTheNameStoredAndNeverOneFromTheList) {
+    // Typing the start of a listed name, in its letter case or another, and ending it with Enter
+    // or by leaving the box: the list never completes it, and the person typed is stored as new.
+    struct Case {
+        const char* listed;
+        const char* typed;
+        int finish;  // the key that ends the typing, or 0 to go straight to "Speichern"
+    };
+    const Case cases[] = {
+        {"Annabell", "Anna", 0},
+        {"Anna]X", "anna", 0},
+        {"Annabell", "Anna", Qt::Key_Return},
+        {"Anna]X", "anna", Qt::Key_Tab},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.listed) + " / " + c.typed);
+        Birth("1", "1", "1950");
+        StoreAs(c.listed);
+        Birth("2", "2", "1990");
+        TypeName(Age(), c.typed);
+        if (c.finish) QTest::keyClick(Age().Combo1.Widget(), static_cast<Qt::Key>(c.finish));
+        EXPECT_EQ(Age().Combo1.Text(), c.typed);
+        EXPECT_EQ(Age().Text3.Text(), "1990") << "typing a name picks no one";
+        Click(Age().Command1.Widget());
+        EXPECT_EQ(Listed(), (std::vector<std::string>{c.listed, c.typed}));
+        EXPECT_EQ(Commands::ReadIni(c.listed, "Year", Commands::IniFile), "1950");
+        EXPECT_EQ(Commands::ReadIni("AgeCalc", "User2", Commands::IniFile), c.typed);
+        // Sections match without regard to case, so "anna" may share "Anna]X"'s only by name.
+        EXPECT_EQ(Commands::ReadIni(c.typed, "Year", Commands::IniFile), "1990");
+        AppModul::ResetForTests();
+        std::filesystem::remove(home / "Kronavel.ini");
+        Start({2026, 6, 15, 10, 0, 0, 0});
+        Age().Show();
+        Settle();
+    }
+}
+
+TEST_F(AgeWindow, ANameTypedInFullPicksNoOneWhenTheTypingEnds) {
+    // Birth fields typed before the name are the ones stored, also for a listed person.
+    Birth("1", "1", "1950");
+    StoreAs("Annabell");
+    for (const Qt::Key finish : {Qt::Key_Return, Qt::Key_Tab}) {
+        Birth("2", "2", "1951");
+        TypeName(Age(), "Annabell");
+        QTest::keyClick(Age().Combo1.Widget(), finish);
+        EXPECT_EQ(Age().Text3.Text(), "1951") << finish;
+    }
+    Click(Age().Command1.Widget());
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Annabell"});
+    EXPECT_EQ(Commands::ReadIni("Annabell", "Year", Commands::IniFile), "1951");
+}
+
+TEST_F(AgeWindow, PickingFromTheListWithTheKeysStillLoadsAPerson) {
+    Birth("1", "1", "1950");
+    StoreAs("Annabell");
+    Birth("2", "2", "1990");
+    StoreAs("Bernd");
+    TypeName(Age(), "x");
+    QTest::keyClick(Age().Combo1.Widget(), Qt::Key_Down);
+    EXPECT_EQ(Age().Combo1.Text(), "Annabell");
+    EXPECT_EQ(Age().Text3.Text(), "1950");
+}
+
 TEST_F(AgeWindow, ThePlaceholderAndAnEmptyNameStoreNothing) {
     StoreAs("Dein Name hier");
     StoreAs("");
@@ -201,6 +275,69 @@ TEST_F(AgeWindow, StoredPeopleComeBackAfterARestart) {
     EXPECT_EQ(Age().Text3.Text(), "1992");
     Age().Combo1.PerformPick(0);
     EXPECT_EQ(Age().Text3.Text(), "1967");
+}
+
+// A settings file written elsewhere through the Windows profile functions: sections named as the
+// names were typed, CRLF, Windows-1252.
+class WindowsWrittenPeople : public AgeWindow {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Start({2026, 6, 15, 10, 0, 0, 0}, testing_support::ReadFile(KV_AGE_FIXTURES "windows_people.ini"));
+        Age().Show();
+        Settle();
+    }
+    std::vector<std::string> Fields() {
+        frmErgebnis& a = Age();
+        return {a.Text1.Text(), a.Text2.Text(), a.Text3.Text(), a.Text4.Text(), a.Text5.Text()};
+    }
+    // Each person of the file with their five fields, in the order of the list.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> people = {
+        {"Anna", {"07", "10", "1967", "06", "30"}},          {"a=b", {"01", "02", "1971", "03", "04"}},
+        {"x]", {"11", "12", "1982", "13", "14"}},            {"a]b", {"21", "03", "1993", "23", "59"}},
+        {"%Rabatt", {"15", "05", "2004", "12", "00"}},       {"Jürgen Bäcker", {"29", "02", "1956", "00", "05"}},
+        {"Käthe Großmann", {"31", "12", "1999", "23", "58"}}, {"Zoë", {"05", "06", "2010", "08", "15"}},
+    };
+};
+
+TEST_F(WindowsWrittenPeople, StartUpShowsTheLastPersonAndLeavingTheNameBoxKeepsThem) {
+    std::vector<std::string> names;
+    for (const auto& p : people) names.push_back(p.first);
+    EXPECT_EQ(Listed(), names);
+    EXPECT_EQ(Age().UserCount, 8);
+    EXPECT_EQ(Age().Combo1.Text(), "a=b");
+    EXPECT_EQ(Fields(), people[1].second);
+    Click(Age().Combo1.Widget());
+    QTest::keyClick(Age().Combo1.Widget(), Qt::Key_Tab);
+    EXPECT_EQ(Fields(), people[1].second);
+}
+
+TEST_F(WindowsWrittenPeople, PickingEveryPersonWithTheKeysShowsTheirFields) {
+    Click(Age().Combo1.Widget());
+    for (const auto& [name, fields] : people) {
+        QTest::keyClick(Age().Combo1.Widget(), Qt::Key_Down);
+        EXPECT_EQ(Age().Combo1.Text(), name);
+        EXPECT_EQ(Fields(), fields) << name;
+    }
+}
+
+TEST_F(WindowsWrittenPeople, StoringAPersonAgainChangesTheirOwnSection) {
+    Age().Combo1.PerformPick(3);  // a]b
+    Age().Text3.SetText("1994");
+    Click(Age().Command1.Widget());
+    EXPECT_EQ(Age().UserCount, 8);
+    const std::string ini = Ini();
+    EXPECT_NE(ini.find("[a]b]\r\nDay=21\r\nMonth=03\r\nYear=1994\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("LastUser=a]b\r\n"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('%' + std::string("a%5D")), std::string::npos) << "no second section: " << ini;
+}
+
+TEST_F(AgeWindow, ALongNameIsRefusedBeforeItIsStored) {
+    Age().Combo1.SetText(std::string(3000, 'x'));
+    Click(Age().Command1.Widget());
+    EXPECT_EQ(messages, std::vector<std::string>{"Der Name ist zu lang.   "});
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(Commands::FileExists(home / "Kronavel.ini"));
 }
 
 TEST_F(AgeWindow, TheBiorhythmWantsAPersonFirst) {

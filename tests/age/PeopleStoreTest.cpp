@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using people::IniWrite;
@@ -17,8 +19,25 @@ std::string Apply(std::string file, const people::Storing& s) {
     return file;
 }
 
-TEST(PeopleStore, OrdinaryNamesAreStoredAsTyped) {
-    for (const char* name : {"Anna", "Position", "anna maria", "O'Neill", "Zoë Ärger", "50%", "a%20b", "Dr. X (Oma)"})
+people::IniReader ReaderOf(const std::string& file) {
+    return [doc = std::make_shared<ini::Document>(file)](std::string_view section, std::string_view key) {
+        return doc->Read(section, key).value_or("");
+    };
+}
+
+// "Speichern" for a name into a file, as the age calculator does it.
+std::string StoreInto(const std::string& file, std::string_view name, std::vector<std::string>& listed,
+                      const std::array<std::string, 5>& birth) {
+    const auto s = people::Store(name, listed, static_cast<int16_t>(listed.size()), birth,
+                                 people::FindPerson(name, ReaderOf(file)).section);
+    if (!s) return file;
+    if (s->newPerson) listed.emplace_back(name);
+    return Apply(file, *s);
+}
+
+TEST(PeopleStore, NamesTheFileGivesBackAreStoredAsTyped) {
+    for (const char* name : {"Anna", "Position", "anna maria", "O'Neill", "Zoë Ärger", "50%", "a%20b", "Dr. X (Oma)",
+                             "a=b", "x]", "a]b", "[x]", "%Rabatt", "%41", "%", "%a%5db"})
         EXPECT_EQ(StoredName(name), name);
 }
 
@@ -27,17 +46,13 @@ TEST(PeopleStore, NamesTheFileCannotHoldComeBackThroughIt) {
     // and the list reads back every name as typed.
     const std::vector<std::string> names = {
         "Anna", " Anna", "Anna ", "  Anna", "a]b", "a=b", "[x]", "a\nb", "a b", "a\tb", "a\rb",
-        "%", "%41", "%%20Anna", "50%", "\x01", " ", "Zoë ",
+        "%", "%41", "%%20Anna", "50%", "\x01", " ", "Zoë ", "%a%5Db", "%Rabatt", "x]", "[a=b]",
     };
     std::string file;
     std::vector<std::string> listed;
     for (size_t i = 0; i < names.size(); ++i) {
-        const auto s = people::Store(names[i], listed, static_cast<int16_t>(listed.size()),
-                                     {std::to_string(i), "1", "2000", "0", "0"});
-        ASSERT_TRUE(s);
-        ASSERT_TRUE(s->newPerson) << '"' << names[i] << "\" taken for a person already listed";
-        file = Apply(file, *s);
-        listed.push_back(names[i]);
+        file = StoreInto(file, names[i], listed, {std::to_string(i), "1", "2000", "0", "0"});
+        ASSERT_EQ(listed.size(), i + 1) << '"' << names[i] << "\" taken for a person already listed";
     }
     const ini::Document doc(file);
     EXPECT_EQ(doc.Read("AgeCalc", "Users"), std::to_string(names.size()));
@@ -45,7 +60,7 @@ TEST(PeopleStore, NamesTheFileCannotHoldComeBackThroughIt) {
         const auto user = doc.Read("AgeCalc", "User" + std::to_string(i + 1));
         ASSERT_TRUE(user);
         EXPECT_EQ(TypedName(*user), names[i]);
-        EXPECT_EQ(doc.Read(StoredName(names[i]), "Day"), std::to_string(i)) << '"' << names[i] << '"';
+        EXPECT_EQ(people::FindPerson(names[i], ReaderOf(file)).birth[0], std::to_string(i)) << '"' << names[i] << '"';
     }
     EXPECT_EQ(TypedName(*doc.Read("AgeCalc", "LastUser")), names.back());
 }
@@ -56,12 +71,84 @@ TEST(PeopleStore, LetterCaseStillNamesOnePersonWhenEscaped) {
     EXPECT_EQ(ini::Document(file).Read(StoredName(" äNNÄ]"), "Day"), "12");
 }
 
-TEST(PeopleStore, StoredTextsThatNoNameGivesReadAsThemselves) {
-    for (const char* stored : {"%", "%zz", "%4", "%41nna", "Anna", ""}) EXPECT_EQ(TypedName(stored), stored);
+TEST(PeopleStore, AStoredTextIsAnEscapeOnlyWhenThisProgramWritesItSo) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Escapes of names that need them, as every version wrote them.
+        {"%%20Anna", " Anna"},
+        {"%Anna%20", "Anna "},
+        {"%a%0Ab", "a\nb"},
+        // Escapes only earlier versions wrote.
+        {"%a%5Db", "a]b"},
+        {"%a%3Db", "a=b"},
+        {"%%25Rabatt", "%Rabatt"},
+        // Names as they stand, from files written elsewhere.
+        {"%Rabatt", "%Rabatt"},
+        {"%41", "%41"},        // "A" is no name anyone escaped
+        {"%a%5db", "%a%5db"},  // not the spelling this program writes
+        {"%%20", " "},
+        {"%", "%"},
+        {"%zz", "%zz"},
+        {"%4", "%4"},
+        {"Anna", "Anna"},
+        {"", ""},
+    };
+    for (const auto& [stored, typed] : cases) EXPECT_EQ(TypedName(stored), typed) << '"' << stored << '"';
+}
+
+TEST(PeopleStore, FilesOfEarlierVersionsKeepTheirPeople) {
+    // Written by an earlier version: "a]b" and " Anna" escaped, values and sections alike.
+    const std::string earlier = "[AgeCalc]\r\nLastUser=%a%5Db\r\nUsers=3\r\nUser1=%a%5Db\r\nUser2=%%20Anna\r\n"
+                                "User3=Carla\r\n[%a%5Db]\r\nDay=1\r\nYear=1901\r\n[%%20Anna]\r\nDay=2\r\n"
+                                "Year=1902\r\n[Carla]\r\nDay=3\r\nYear=1903\r\n";
+    const ini::Document doc(earlier);
+    std::vector<std::string> listed;
+    for (int i = 1; i <= 3; ++i) listed.push_back(TypedName(*doc.Read("AgeCalc", "User" + std::to_string(i))));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a]b", " Anna", "Carla"}));
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(people::FindPerson(listed[i], ReaderOf(earlier)).birth[2], "190" + std::to_string(i + 1)) << listed[i];
+
+    // Storing them again changes their own sections and adds none.
+    std::string file = earlier;
+    file = StoreInto(file, "a]b", listed, {"9", "9", "1999", "0", "0"});
+    file = StoreInto(file, " anna", listed, {"8", "8", "1988", "0", "0"});
+    EXPECT_EQ(listed.size(), 3u);
+    const ini::Document after(file);
+    EXPECT_EQ(after.Read("%a%5Db", "Year"), "1999");
+    EXPECT_EQ(after.Read("%%20Anna", "Year"), "1988");
+    EXPECT_FALSE(after.Read("a]b", "Year"));
+    EXPECT_EQ(TypedName(*after.Read("AgeCalc", "LastUser")), " anna");
+}
+
+TEST(PeopleStore, SectionsNamedAsTypedElsewhereAreFound) {
+    const std::string windows = "[AgeCalc]\r\nUsers=4\r\nUser1=a=b\r\nUser2=x]\r\nUser3=a]b\r\nUser4=%Rabatt\r\n"
+                                "[a=b]\r\nDay=1\r\n[x]]\r\nDay=2\r\n[a]b]\r\nDay=3\r\n[%Rabatt]\r\nDay=4\r\n";
+    const ini::Document doc(windows);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = TypedName(*doc.Read("AgeCalc", "User" + std::to_string(i)));
+        const people::Person p = people::FindPerson(name, ReaderOf(windows));
+        EXPECT_EQ(p.birth[0], std::to_string(i)) << name;
+        EXPECT_EQ(p.section, name) << "stored again where it was found";
+    }
+    // A name whose escaped form the reader needs is never looked up as typed: " a=b" is not "a=b".
+    EXPECT_EQ(people::FindPerson(" a=b", ReaderOf(windows)).birth[0], "");
+    EXPECT_EQ(people::FindPerson("%%20Anna", ReaderOf("[%%20Anna]\r\nDay=5\r\n")).birth[0], "");
+}
+
+TEST(PeopleStore, ANameTheFileCannotGiveBackWholeIsRefused) {
+    const std::string longest(2047, 'x');
+    EXPECT_TRUE(people::FitsTheFile(longest));
+    EXPECT_TRUE(people::Store(longest, {}, 0, kBirth, longest));
+    const std::string tooLong(2048, 'x');
+    EXPECT_FALSE(people::FitsTheFile(tooLong));
+    EXPECT_FALSE(people::Store(tooLong, {}, 0, kBirth, tooLong));
+    // Counted as stored: 700 blanks inside a name that is escaped take three characters each.
+    const std::string escaped = " " + std::string(700, ' ') + "x";
+    EXPECT_FALSE(people::FitsTheFile(escaped));
+    EXPECT_TRUE(people::FitsTheFile("ä" + std::string(2046, 'a'))) << "characters, not bytes";
 }
 
 TEST(PeopleStore, AnnaTwiceIsListedOnce) {
-    const auto first = people::Store("Anna", {}, 0, kBirth);
+    const auto first = people::Store("Anna", {}, 0, kBirth, "Anna");
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->newPerson);
     EXPECT_EQ(first->writes, (std::vector<IniWrite>{
@@ -74,7 +161,7 @@ TEST(PeopleStore, AnnaTwiceIsListedOnce) {
                                  {"Anna", "Hour", "00"},
                                  {"Anna", "Min", "00"},
                              }));
-    const auto again = people::Store("anna", {"Anna"}, 1, {"1", "2", "1999", "3", "4"});
+    const auto again = people::Store("anna", {"Anna"}, 1, {"1", "2", "1999", "3", "4"}, "anna");
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->newPerson);
     EXPECT_EQ(again->newCount, 1);
@@ -93,15 +180,15 @@ TEST(PeopleStore, AnnaTwiceIsListedOnce) {
 }
 
 TEST(PeopleStore, NothingForThePlaceholderOrAnEmptyName) {
-    EXPECT_FALSE(people::Store("Dein Name hier", {}, 0, kBirth));
-    EXPECT_FALSE(people::Store("", {}, 0, kBirth));
-    const auto other = people::Store("dein name hier", {}, 0, kBirth);
+    EXPECT_FALSE(people::Store("Dein Name hier", {}, 0, kBirth, "Dein Name hier"));
+    EXPECT_FALSE(people::Store("", {}, 0, kBirth, ""));
+    const auto other = people::Store("dein name hier", {}, 0, kBirth, "dein name hier");
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->newPerson);
 }
 
 TEST(PeopleStore, AFullCountIsNotWrappedOrOverwritten) {
-    const auto s = people::Store("Zoe", {"Anna"}, 32767, kBirth);
+    const auto s = people::Store("Zoe", {"Anna"}, 32767, kBirth, "Zoe");
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->newPerson);
     EXPECT_EQ(s->newCount, 32767);

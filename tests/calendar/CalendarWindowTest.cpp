@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -293,6 +295,49 @@ TEST_F(CalendarWindow, AReadOnlyDayFileStaysAsItIsWhateverIsTyped) {
     EXPECT_EQ(testing_support::ReadFile(DayFile("12-03-2026.dat")), stored);
 }
 
+TEST_F(CalendarWindow, ANoteTakesNoMoreThanTheReaderGivesBack) {
+    StartOn(On(2026, 3, 5));
+    Kalender& c = Cal();
+    Press(CellOfDay(12));
+    QApplication::clipboard()->setText(QString(2040, QChar('n')));
+    Key(c.Text1, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    c.Text1.Type("abcdefghij");
+    const std::string note = std::string(2040, 'n') + "abcdefg";
+    EXPECT_EQ(c.Text1.Text(), note);
+    EXPECT_EQ(Value("12-03-2026.dat", "Hinweis"), note) << "read back whole";
+}
+
+TEST_F(CalendarWindow, ALongerNoteWrittenElsewhereIsNeverCut) {
+    const std::string note(5000, 'l');
+    const std::string stored = "[Data]\r\nHinweis=" + note + "\r\nAlarm=07:15\r\n";
+    WriteEntry("12-03-2026.dat", stored);
+    StartOn(On(2026, 3, 5));
+    Kalender& c = Cal();
+    Press(CellOfDay(12));
+    EXPECT_EQ(c.Text1.Text(), note);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right}) Key(c.Text1, key);
+    EXPECT_EQ(testing_support::ReadFile(DayFile("12-03-2026.dat")), stored);
+    // The user's own edit shortens it by what they took away, no more.
+    Key(c.Text1, Qt::Key_End);
+    c.Text1.Type("\b");
+    EXPECT_EQ(testing_support::ReadFile(DayFile("12-03-2026.dat")),
+              "[Data]\r\nHinweis=" + note.substr(1) + "\r\nAlarm=07:15\r\n");
+}
+
+TEST_F(CalendarWindow, ANotePutInWithoutAKeyIsStored) {
+    StartOn(On(2026, 3, 5));
+    Kalender& c = Cal();
+    Press(CellOfDay(12));
+    // As a screen reader puts text into a box: through its accessible interface, with no key.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.Text1.Widget());
+    ASSERT_TRUE(box && box->editableTextInterface());
+    box->editableTextInterface()->insertText(0, QStringLiteral("Zahnarzt"));
+    EXPECT_EQ(c.Text1.Text(), "Zahnarzt");
+    EXPECT_EQ(Value("12-03-2026.dat", "Hinweis"), "Zahnarzt");
+    box->editableTextInterface()->replaceText(0, 8, QStringLiteral("Friseur"));
+    EXPECT_EQ(Value("12-03-2026.dat", "Hinweis"), "Friseur");
+}
+
 // ---- Entry search -------------------------------------------------------------------------------
 
 TEST_F(CalendarWindow, TheArrowsWalkFromEntryToEntry) {
@@ -378,22 +423,50 @@ TEST_F(CalendarWindow, AListedFileThatCannotBeOpenedCountsAsMissing) {
     EXPECT_EQ(Cal().Text1.Text(), "echt");
 }
 
-TEST_F(CalendarWindow, ASearchWithNothingToTryStaysAndLeavesNoDayCurrent) {
-    WriteEntry("05-03-2032.dat", "[Data]\r\nHinweis=zu weit\r\nAlarm=08:00\r\n");
-    StartOn(On(2026, 3, 5));
+TEST_F(CalendarWindow, LateInTheCenturyTheSearchStaysInTheYearsTheCalendarShows) {
+    StartOn(On(2096, 6, 15));
     Kalender& c = Cal();
-    for (int i = 0; i < 6; ++i) Arrow(c.YearScroll, +1);
-    EXPECT_EQ(c.Text1.Text(), "zu weit");
-    c.Command2[1].PerformClick();  // 2032 lies above the upper bound 2031
-    EXPECT_EQ(c.Yr.Caption(), "2032");
-    EXPECT_EQ(c.TextMonth.Caption(), "März");
-    EXPECT_EQ(Marked(), std::vector<std::string>{"5"});
-    EXPECT_EQ(c.DayFilePath, "");
-    EXPECT_EQ(c.Text1.Text(), "");
-    EXPECT_TRUE(MonthHeaderShown());
-    c.Text1.Type("x");
-    EXPECT_EQ(Value("05-03-2032.dat", "Hinweis"), "zu weit") << "nothing is stored while no day is current";
-    EXPECT_EQ(kit::AppPointer(), kit::Pointer::Default);
+    EXPECT_EQ(c.Text3[1].Text(), "2099");
+    c.Command2[1].PerformClick();
+    EXPECT_EQ(c.Yr.Caption(), "2099");
+    EXPECT_EQ(c.YearScroll.Value(), 2099);
+    EXPECT_EQ(c.TextMonth.Caption(), "Dezember");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"31"});
+    c.Text1.Type("Silvester");
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"31-12-2099.dat"});
+}
+
+TEST_F(CalendarWindow, ASearchWithNothingToTryChangesNothing) {
+    // The automatic range of 2026 is 2023 to 2031.
+    struct Case {
+        int years;      // scrolled from 2026
+        int direction;  // Command2 index
+        const char* file;
+    };
+    const Case cases[] = {
+        {+6, 1, "05-03-2032.dat"},  // above the upper bound
+        {-4, 0, "05-03-2022.dat"},  // below the lower bound
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        WriteEntry(k.file, "[Data]\r\nHinweis=zu weit\r\nAlarm=08:00\r\n");
+        StartOn(On(2026, 3, 5));
+        Kalender& c = Cal();
+        for (int i = 0; i < std::abs(k.years); ++i) Arrow(c.YearScroll, k.years > 0 ? +1 : -1);
+        EXPECT_EQ(c.Text1.Text(), "zu weit");
+        c.Command2[k.direction].PerformClick();
+        EXPECT_EQ(c.Yr.Caption(), std::to_string(2026 + k.years));
+        EXPECT_EQ(Marked(), std::vector<std::string>{"5"});
+        EXPECT_EQ(c.DayFilePath, DayFile(k.file));
+        EXPECT_EQ(c.Text1.Text(), "zu weit");
+        EXPECT_TRUE(DayPanelShown());
+        c.Text1.SetFocus();
+        QTest::keyClick(c.Text1.Widget(), Qt::Key_End);
+        c.Text1.Type("!");
+        EXPECT_EQ(Value(k.file, "Hinweis"), "zu weit!") << "what is typed next is stored for the day in view";
+        EXPECT_EQ(kit::AppPointer(), kit::Pointer::Default);
+        AppModul::ResetForTests();
+    }
 }
 
 TEST_F(CalendarWindow, TheRangeFoldsOutAndItsBoundsFollowTheSlider) {

@@ -126,10 +126,29 @@ TEST(DayFileListing, HoldsOnlyNamesSpelledAsDayFiles) {
     EXPECT_FALSE(DayFileListing({}).Holds({5, 3, 2026}));
 }
 
-TEST(AutomaticRange, ThreeYearsBackFiveAhead) {
-    const auto r = AutomaticRange("11.12.2026");
-    EXPECT_EQ(r.Lower, 2023);
-    EXPECT_EQ(r.Upper, 2031);
+TEST(AutomaticRange, ThreeYearsBackFiveAheadWithinTheCalendarsYears) {
+    struct Case { const char* today; int lower, upper; };
+    const Case cases[] = {{"11.12.2026", 2023, 2031}, {"01.01.2095", 2092, 2099}, {"31.12.2099", 2096, 2099},
+                          {"01.01.1961", 1960, 1966}};
+    for (const Case& c : cases) {
+        const auto r = AutomaticRange(c.today);
+        EXPECT_EQ(r.Lower, c.lower) << c.today;
+        EXPECT_EQ(r.Upper, c.upper) << c.today;
+    }
+}
+
+TEST(FindEntry, NeverTriesADayBeyondTheCalendarsYears) {
+    Folder folder;
+    const auto ahead = FindEntry(true, From(2098, 12, 1, 2095, 2103), folder.Exists());
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->At, (Date{31, 12, 2099}));
+    const auto back = FindEntry(false, From(1961, 2, 1, 1950, 1970), folder.Exists());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->At, (Date{1, 1, 1960}));
+    for (const Date& d : folder.tried) {
+        EXPECT_GE(d.Year, kFirstYear);
+        EXPECT_LE(d.Year, kLastYear);
+    }
 }
 
 }  // namespace

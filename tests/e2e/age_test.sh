@@ -3,7 +3,8 @@
 # starts its clock at 15 June 2009, 10:00, and lets it run): the figures for a birth typed as 365
 # days ago at 00:00 and the seconds counting up, as a screen reader hears them; a stored person
 # back after a restart; the chart with its primary cycles, another group drawn by its label, and
-# the date and percentage under the mouse.
+# the date and percentage under the mouse; a name typed is stored as typed, never completed from
+# the list; the people of a settings file written elsewhere, each picked with their fields.
 # Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
 if [ -z "${KV_E2E_BUS:-}" ]; then
   # A session bus of the test's own. The accessibility bus keeps its socket in the runtime folder,
@@ -18,7 +19,7 @@ if [ -z "${KV_E2E_BUS:-}" ]; then
 fi
 . "$(dirname "$0")/lib.sh"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
-names="$here/names.py"
+names="$here/names.py" texts="$here/texts.py"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 [ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
 
@@ -99,6 +100,16 @@ age=$(window_of_width "$pid" 232)
 listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
 wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
 
+# --- Typed with real keys, "Eri" stays "Eri": the list does not complete it to Erika.
+type_in "$age" 113 62 1990
+type_in "$age" 60 19 Eri
+click_in "$age" 187 19  # "Speichern"
+stored_eri() { grep -q $'^User2=Eri\r$' "$home/Kronavel.ini"; }
+wait_until "Eri was not stored as typed: $(cat "$home/Kronavel.ini")" stored_eri
+year_of() { tr -d '\r' <"$home/Kronavel.ini" | awk -v s="[$1]" '/^\[/ {in_s = ($0 == s)} in_s && /^Year=/ {print substr($0, 6)}'; }
+[ "$(year_of Eri)" = 1990 ] || fail "Eri's year is $(year_of Eri)"
+[ "$(year_of Erika)" = 2008 ] || fail "Erika's year became $(year_of Erika)"
+
 # --- The chart: primary cycles, the secondary ones by their label, the read-out under the mouse.
 click_in "$age" 112 272  # "B I O R H Y T H M U S"
 wait_until "the chart did not open" window_of_width "$pid" 536 >/dev/null
@@ -122,4 +133,28 @@ wait_until "no read-out of noon and 0 %: $(grep '^label' "$home/heard" | tail -n
 xdotool mousemove $((bx + 8 + 256)) $((by + 38 + 8))
 top() { hears 'label|15.06.2009' && hears 'label|  100%'; }
 wait_until "no read-out of the date and 100 %: $(grep '^label' "$home/heard" | tail -n 4 | paste -sd' ')" top
+
+# --- A settings file written through the Windows profile functions: sections named as typed,
+# "[a=b]", "[x]]", "[a]b]", "[%Rabatt]", Windows-1252. Start-up shows the last person, and each
+# person picked with the arrow key shows their five fields.
+wmctrl -i -c "$(clock_window_of "$pid")"
+wait_for_exit "$pid"
+{
+  cat "$here/../age/fixtures/windows_people.ini"
+  printf '%s\r\n' "[Position]" "Options=0" "AgeCalc=1"
+} >"$home/Kronavel.ini"
+start
+wait_until "the age calculator did not open with the people written elsewhere" window_of_width "$pid" 232 >/dev/null
+age=$(window_of_width "$pid" 232)
+# The name and the five birth fields, as a screen reader reads them.
+texts() { "$texts" "$pid" 2>/dev/null | paste -sd'|'; }
+shows() { [ "$(texts)" = "$1" ]; }
+wait_until "start-up does not show a=b with the fields: $(texts)" shows "a=b|01|02|1971|03|04"
+click_in "$age" 60 19
+for person in "Anna|07|10|1967|06|30" "a=b|01|02|1971|03|04" "x]|11|12|1982|13|14" "a]b|21|03|1993|23|59" \
+  "%Rabatt|15|05|2004|12|00" "Jürgen Bäcker|29|02|1956|00|05" "Käthe Großmann|31|12|1999|23|58" \
+  "Zoë|05|06|2010|08|15"; do
+  xdotool key Down
+  wait_until "the pick did not show $person: $(texts)" shows "$person"
+done
 echo "ok"

@@ -1,6 +1,7 @@
 #include "platform/Autostart.h"
 
 #include "platform/Files.h"
+#include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,23 @@ TEST(AutostartFolder, ForUserReadsTheEnvironment) {
     if (saved) setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(folder, "/srv/kv-test-config/autostart");
+}
+
+// The entry names the program's path; the system's link to a replaced file says "(deleted)".
+TEST(RunningFilePath, TheMarkOfAReplacedFileIsNoPartOfThePath) {
+    struct Case { const char* link; const char* runningFile; const char* path; };
+    const Case cases[] = {
+        {"/opt/kv/kronavel (deleted)", "", "/opt/kv/kronavel"},
+        {"/opt/kv/kronavel", "/opt/kv/kronavel", "/opt/kv/kronavel"},
+        // A file of that very name is the running one.
+        {"/opt/kv/kronavel (deleted)", "/opt/kv/kronavel (deleted)", "/opt/kv/kronavel (deleted)"},
+        {"/opt/kv (deleted)/kronavel", "", "/opt/kv (deleted)/kronavel"},
+        {"/opt/kv/kronavel (deleted) (deleted)", "", "/opt/kv/kronavel (deleted)"},
+    };
+    for (const Case& c : cases) {
+        const auto isRunning = [&](const std::string& path) { return path == c.runningFile; };
+        EXPECT_EQ(platform::RunningFilePath(c.link, isRunning), c.path) << c.link;
+    }
 }
 
 }  // namespace

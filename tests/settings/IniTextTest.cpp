@@ -67,6 +67,9 @@ TEST(IniRead, LongValuesAreCutAfter2047Characters) {
     // Characters, not bytes: Windows-1252 "ü" is two bytes in memory, UTF-8 "Ω" is never split.
     EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + std::string(3000, '\xFC') + "\r\n", "A", "K")->size(), 2 * 2047u);
     EXPECT_EQ(ini::ReadValue("[A]\r\nK=" + omegas + "\r\n", "A", "K"), expectedOmegas);
+    // Read whole for a text that is written back.
+    EXPECT_EQ(ini::Document("[A]\r\nK=" + omegas + "\r\n").ReadWhole("A", "K"), omegas);
+    EXPECT_FALSE(ini::Document("[A]\r\nK=\r\n").ReadWhole("A", "K"));
 }
 
 struct WriteCase {
