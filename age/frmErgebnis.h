@@ -60,6 +60,8 @@ public:
                        const std::string& lastUser, const std::array<std::string, 5>& birth);
     // The name in the name box, as shutdown stores it.
     std::string NameText() const { return Combo1.Text(); }
+    // The keyboard focus to the name box, where the Tab cycle begins.
+    void FocusName() { Combo1.SetFocus(); }
 
 private:
     void PassPersonToBio();

@@ -113,6 +113,11 @@ int16_t WeekdayOf(std::string_view dateText) {
     return WeekdayOf(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
 }
 
+std::string FullDateText(int year, int month, int day) {
+    return GetWeekdayName(static_cast<int16_t>(WeekdayOf(year, month, day) - 1)) + ", " + std::to_string(day) + ". " +
+           GetMonthName(static_cast<int16_t>(month)) + " " + std::to_string(year);
+}
+
 std::string TodayWeekdayText() {
     std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(GetLocalDateText()) - 1));
     for (char& c : name) {

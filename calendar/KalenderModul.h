@@ -54,6 +54,9 @@ int16_t WeekdayOf(int year, int month, int day);
 // 7-10. Missing or unreadable pieces read as 0.
 int16_t WeekdayOf(std::string_view dateText);
 
+// A date as a screen reader reads it out: "Donnerstag, 5. März 2026".
+std::string FullDateText(int year, int month, int day);
+
 // Today's weekday name in capitals ("FREITAG"): the clock's weekday label, whose change from one
 // check to the next marks a new day.
 std::string TodayWeekdayText();

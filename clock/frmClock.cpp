@@ -3,6 +3,7 @@
 #include "age/frmErgebnis.h"
 #include "alarm/AlarmLogic.h"
 #include "alarm/Chimes.h"
+#include "alarm/Reminders.h"
 #include "alarm/ResWave.h"
 #include "app/AppModul.h"
 #include "app/Forms.h"
@@ -311,6 +312,8 @@ void frmClock::Timer2_Timer() {
     lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
+        // Its first second also tells the desktop, for a clock that is covered or minimised.
+        if (!AlarmRinging) AppModul::Remind(reminders::AlarmRinging(NowText()));
         // The sound holds the thread for half a second: show the red dial first.
         UpdateNow();
         ResWave::PlayResWave("alarm");
@@ -337,9 +340,13 @@ void frmClock::StartNewDay() {
     // The alarm time is read before the calendar shows the entry: showing an entry without one
     // stores "00:00" in it, which would ring at once instead of leaving the last alarm time.
     const std::optional<std::string> entryAlarm = TodaysEntryAlarm();
-    Forms::Calendar().TurnToToday();
+    Kalender& calendar = Forms::Calendar();
+    calendar.TurnToToday();
     // Also when the text is the one the alarm box holds already: a reminder must not stay off.
     if (entryAlarm) Forms::Options().SetAlarmTime(*entryAlarm);
+    // The note shown goes to the desktop too, where it is seen with the clock covered.
+    if (const std::string note = calendar.NoteText(); !note.empty())
+        AppModul::Remind(reminders::NoteOfTheDay(calendar.CurrentDayInFull(), note));
 }
 
 void frmClock::Timer3_Timer() {
@@ -430,8 +437,11 @@ void frmClock::Command1_Click() {
 }
 
 void frmClock::Command2_Click() {
-    ToggleCompanion(Forms::AgeCalc(), AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc);
-    chkOnOff.SetFocus();
+    frmErgebnis& age = Forms::AgeCalc();
+    // Opened, it takes the focus at its name box, as the calendar does at its note: from the
+    // keyboard there is no other way into it.
+    if (ToggleCompanion(age, AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc)) age.FocusName();
+    else chkOnOff.SetFocus();
 }
 
 void frmClock::Command3_Click() {
