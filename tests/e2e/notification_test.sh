@@ -58,14 +58,15 @@ shown() { title | grep -o '^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'; }
 # Seconds of the day of a time text HH:MM:SS.
 seconds_of() { echo $((10#${1:0:2} * 3600 + 10#${1:3:2} * 60 + 10#${1:6:2})); }
 
-# run_until TIME [SETTINGS...]: starts the clock with these settings lines and watches its title
-# until it shows TIME. A program that waited for anything would stand still for many seconds; a
-# busy machine makes the shown time jump by a few seconds at the most.
+# run_until SPEED TIME [SETTINGS...]: starts the clock, its time running at SPEED, with these
+# settings lines, and watches its title until it shows TIME. A program that waited for a service
+# which never answers would stand still for the bus's 25 seconds (of its own time, as libfaketime
+# runs it); at SPEED x1 a busy machine makes the shown time jump by a few seconds at the most.
 run_until() {
-  local until=$1 last now
-  shift
+  local speed=$1 until=$2 last now
+  shift 2
   printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "$@" >"$home/Kronavel.ini"
-  start_at "2026-03-05 07:29:56" "x2" env KRONAVEL_HOME="$home" "$home/kronavel"
+  start_at "2026-03-05 07:29:56" "$speed" env KRONAVEL_HOME="$home" "$home/kronavel"
   pid=$!
   wait_until "no clock window" clock_window_of "$pid" >/dev/null
   clock=$(clock_window_of "$pid")
@@ -73,7 +74,9 @@ run_until() {
   last=$(seconds_of "$(shown)")
   while :; do
     now=$(shown) || fail "the clock's title lost its time: $(title)"
-    (($(seconds_of "$now") - last <= 20)) || fail "the clock stood still from $last to $now (seconds of the day)"
+    if [ "$speed" = x1 ]; then
+      (($(seconds_of "$now") - last <= 15)) || fail "the clock stood still from $last to $now (seconds of the day)"
+    fi
     last=$(seconds_of "$now")
     ((last >= $(seconds_of "$until"))) && break
     sleep 0.05
@@ -91,7 +94,7 @@ note='{"app_name": "Kronavel", "summary": "Orlo'"'"'s Kronavel", "body": "Donner
 alarm='{"app_name": "Kronavel", "summary": "Orlo'"'"'s Kronavel", "body": "ALARM 07:30", "urgency": 2}'
 start_service record "$home/notified"
 two_received() { [ "$(wc -l <"$home/notified" 2>/dev/null)" = 2 ]; }
-run_until 07:31:02
+run_until x4 07:31:02
 wait_until "not two notifications: $(cat "$home/notified" 2>/dev/null)" two_received
 [ "$(cat "$home/notified")" = "$note"$'\n'"$alarm" ] || fail "received: $(cat "$home/notified")"
 close_clock
@@ -99,7 +102,7 @@ grep -q $'^Benachrichtigungen=1\r$' "$home/Kronavel.ini" || fail "the switch is 
 
 # --- Switched off in the settings file: the same morning makes none.
 rm -f "$home/notified"
-run_until 07:30:10 "[Orlo's Kronavel]" "Benachrichtigungen=0"
+run_until x4 07:30:10 "[Orlo's Kronavel]" "Benachrichtigungen=0"
 close_clock
 [ ! -e "$home/notified" ] || fail "notified although switched off: $(cat "$home/notified")"
 grep -q $'^Benachrichtigungen=0\r$' "$home/Kronavel.ini" || fail "the switch did not stay off: $(cat "$home/Kronavel.ini")"
@@ -107,9 +110,9 @@ stop_service
 
 # --- No service on the bus, then one that never answers: the clock goes on as before.
 service_on_bus && fail "a notification service is still on the bus"
-run_until 07:30:10
+run_until x4 07:30:10
 close_clock
 start_service stuck
-run_until 07:30:10
+run_until x1 07:30:05
 close_clock
 echo "ok"
