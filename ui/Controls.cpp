@@ -563,6 +563,11 @@ ComboBox::ComboBox(Container& parent, std::string name, Style style, const std::
     QObject::connect(c, &QComboBox::currentIndexChanged, c, [this] {
         if (settingFromCode_ && Click) Click();
     });
+    // The entry shown is the one selected in the list, closed as well as open: a screen reader
+    // finds the box's value there, its name being the box's own.
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [c](int index) {
+        c->view()->setCurrentIndex(c->model()->index(index, c->modelColumn()));
+    });
     if (style == Style::Editable) {
         QObject::connect(c, &QComboBox::editTextChanged, c, [this] {
             if (!settingFromCode_ && Change) Change();

@@ -61,8 +61,11 @@ type_in() {
 }
 heard() { "$names" "$pid" >"$home/heard" 2>>"$home/heard-errors"; }
 hears() { heard && grep -qxF "$1" "$home/heard"; }
-# The seven figures of the age calculator: the seven labels before the unit "Jahre".
-figures() { heard && grep -B7 -xF 'label|Jahre' "$home/heard" | head -n 7 | cut -d'|' -f2 | paste -sd' '; }
+# The seven figures of the age calculator, each heard with its unit ("0 Jahre"), without the units.
+figures() {
+  heard && grep -E '^label\|-?[0-9]+ (Jahre|Monate|Wochen|Tage|Stunden|Minuten|Sekunden)$' "$home/heard" | head -n 7 |
+    cut -d'|' -f2 | cut -d' ' -f1 | paste -sd' '
+}
 figures_start() { [[ "$(figures)" == "0 11 52 365 8770 "* ]]; }
 
 # --- The figures of a birth 365 days ago, typed into the calculator.
@@ -96,7 +99,7 @@ grep -qxF $'LastUser=Erika\r' "$home/Kronavel.ini" || fail "LastUser is not Erik
 start
 wait_until "the age calculator did not open again" window_of_width "$pid" 232 >/dev/null
 age=$(window_of_width "$pid" 232)
-listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
+listed() { hears 'combo box|Name' && hears 'list item|Erika'; }
 wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
 
 # --- The chart: primary cycles, the secondary ones by their label, the read-out under the mouse.

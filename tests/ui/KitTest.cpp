@@ -7,7 +7,9 @@
 #include "ui/Shapes.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -583,6 +585,9 @@ TEST_F(KitKeys, AComboBoxIsCalledByItsNameAndItsListAndFieldBearIt) {
     EXPECT_EQ(heard->text(QAccessible::Value), "2");
     ASSERT_EQ(heard->childCount(), 1);
     EXPECT_EQ(heard->child(0)->text(QAccessible::Name), "Tag");
+    // Its value is read from the list, where the entry shown is the selected one, open or closed.
+    list.SetText("3");
+    EXPECT_TRUE(static_cast<QComboBox*>(list.Widget())->view()->selectionModel()->isRowSelected(2, {}));
 
     ComboBox name(f, "Combo1", ComboBox::Style::Editable, "Dein Name hier");
     name.SetAccessibleName("Name");
