@@ -5,18 +5,8 @@
 # back after a restart; the chart with its primary cycles, another group drawn by its label, and
 # the date and percentage under the mouse.
 # Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
-if [ -z "${KV_E2E_BUS:-}" ]; then
-  # A session bus of the test's own. The accessibility bus keeps its socket in the runtime folder,
-  # or without one in a folder that every session of the user shares: a runtime folder of the
-  # test's own keeps sessions that run at once apart.
-  runtime=$(mktemp -d)
-  chmod 700 "$runtime"
-  status=0
-  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
 . "$(dirname "$0")/lib.sh"
+on_own_session_bus "$0" "$@"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
 names="$here/names.py"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
@@ -35,9 +25,7 @@ trap cleanup EXIT
 cp "$binary" "$home/kronavel"
 cd /
 
-# A screen reader switches the accessibility bus on; programs started afterwards take part.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "no accessibility bus"
+screen_reader_on
 
 # The program itself is the process started, with libfaketime first among its libraries.
 start() {
@@ -46,8 +34,6 @@ start() {
   pid=$!
 }
 
-# "x y" of a window's inside on the screen.
-origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 # Clicks the point x, y (pixels) inside a window.
 click_in() {
   local ox oy

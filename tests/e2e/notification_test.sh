@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reminders on the desktop, through a notification service of the test's own on a session bus of
-# the test's own. The clock starts (libfaketime, time running twice as fast) on Thursday, 5 March
-# 2026 at 07:29:56 with a note for the day and its alarm at 07:30:
+# the test's own. The clock starts (libfaketime) on Thursday, 5 March 2026 at 07:29:56 with a note
+# for the day and its alarm at 07:30:
 # - the service records one notification for the note shown at start-up and one for the alarm,
 #   however many times the alarm sounds in its minute;
 # - with "Benachrichtigungen=0" in the settings file it records none;
@@ -9,15 +9,8 @@
 #   runs as before: its title goes on second by second through start-up and the alarm, and it
 #   closes writing its settings.
 #   notification_test.sh KRONAVEL
-if [ -z "${KV_E2E_BUS:-}" ]; then
-  runtime=$(mktemp -d)
-  chmod 700 "$runtime"
-  status=0
-  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
 . "$(dirname "$0")/lib.sh"
+on_own_session_bus "$0" "$@"
 binary=$(realpath "$1")
 service="$here/notification_service.py"
 
