@@ -51,8 +51,11 @@ public:
     void Command1_Click();
     // The biorhythm chart of the person on view.
     void Command2_Click();
-    // The biorhythm window has been closed.
-    void BioClosed() { BioOpen = false; }
+    // The biorhythm window has been closed: the keyboard comes back to the button that opened it.
+    void BioClosed() {
+        BioOpen = false;
+        if (Visible()) Command2.SetFocus();
+    }
 
     // The stored people as start-up finds them: the count, the names for the list, and the last
     // person shown with the five birth fields.

@@ -374,6 +374,7 @@ TEST_F(BioWindow, EscapeClosesTheChartAsItsCloseButtonDoes) {
     EXPECT_FALSE(Forms::BioLoaded());
     Settle();
     EXPECT_FALSE(Forms::AgeCalc().BioOpen);
+    EXPECT_TRUE(Forms::AgeCalc().Command2.HasFocus()) << "the keyboard is back at the button that opened the chart";
     EXPECT_EQ(Ini(), "[Bio]\r\nTop=1500\r\nLeft=3000\r\n");
 }
 

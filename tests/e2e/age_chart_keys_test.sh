@@ -7,7 +7,7 @@
 #   figures are heard with their units, and no running figure is announced as it changes;
 # - Tab to "Biorhythmus" and Space open the chart on today's date, drawn with no message; Space on
 #   each group switch draws its group; on the chart the arrows move the read-out from day to day;
-#   Escape closes the chart as its close button does.
+#   Escape closes the chart as its close button does, and the keyboard is back at "Biorhythmus".
 #   age_chart_keys_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT
 . "$(dirname "$0")/lib.sh"
 on_own_session_bus "$0" "$@"
@@ -37,6 +37,12 @@ wait_until "the clock has no keyboard focus" focus_is "check box|ALARM"
 # --- The age calculator: a birth typed field by field, stored, its figures heard.
 tab_to "push button|Altersberechnung"
 press space "combo box|Name"
+# A screen reader listens from here on: it is told of the weekday of the birth as it changes, but of
+# none of the figures that change with every key and every second.
+/usr/bin/python3 "$here/name_changes.py" "$pid" >"$home/announced" 2>"$home/listener-errors" &
+listener=$!
+listening() { [ -s "$home/announced" ]; }
+wait_until "the listener did not start: $(cat "$home/listener-errors")" listening
 xdotool key ctrl+a type --delay 30 "Erika"
 for field in "Geburtstag Tag:15" "Geburtstag Monat:06" "Geburtstag Jahr:2008" "Geburtszeit Stunde:00" "Geburtszeit Minute:00"; do
   press Tab "text|${field%:*}"
@@ -52,17 +58,14 @@ years=$(($(date +%Y) - 2008 - ($(date +%m%d) < 615 ? 1 : 0)))
 figure() { heard_of "$pid" | grep -E "^label\|-?[0-9]+ $1\$" | head -n 1 | cut -d'|' -f2 | cut -d' ' -f1; }
 years_heard() { [ "$(figure Jahre)" = "$years" ]; }
 wait_until "the years are not heard as $years Jahre: $(heard_of "$pid" | grep Jahre | paste -sd' ')" years_heard
-# The seconds run on, read anew whenever asked, but not one change of theirs is announced.
-/usr/bin/python3 "$here/name_changes.py" "$pid" >"$home/announced" 2>"$home/listener-errors" &
-listener=$!
-listening() { [ -s "$home/announced" ]; }
-wait_until "the listener did not start: $(cat "$home/listener-errors")" listening
+# The seconds run on, read anew whenever asked.
 first=$(figure Sekunden)
 later() { [ "$(figure Sekunden)" -ge $((first + 2)) ]; }
 wait_until "the seconds heard do not run on from $first" later
 kill "$listener"
 wait "$listener" 2>/dev/null || true
 listener=""
+grep -qx "Sonntag" "$home/announced" || fail "the weekday of the birth was not told: $(paste -sd' ' "$home/announced")"
 ! grep -E ' (Jahre|Monate|Wochen|Tage|Stunden|Minuten|Sekunden)$' "$home/announced" ||
   fail "running figures were announced: $(grep -c . "$home/announced") names"
 
@@ -104,7 +107,7 @@ wait_until "Right did not move the read-out to tomorrow: $(read_out)" read_out_i
 xdotool key Left Left
 wait_until "Left did not move the read-out to yesterday: $(read_out)" read_out_is "$(date -d yesterday +%d.%m.%Y)"
 
-xdotool key Escape
+press Escape "push button|Biorhythmus"
 closed() { ! window_of_width "$pid" 536 >/dev/null; }
 wait_until "Escape did not close the chart" closed
 grep -q $'^\\[Bio\\]\r$' "$home/Kronavel.ini" || fail "closing did not store the chart's place: $(cat "$home/Kronavel.ini")"
