@@ -1,5 +1,8 @@
 #include "platform/Notifications.h"
 
+#include "platform/Files.h"
+#include "platform/Process.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,6 +17,14 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+// A session that names no bus has nobody to show notifications; asked for one anyway, the bus
+// library would start a bus of its own.
+bool SessionHasABus() {
+    if (Environment("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const std::optional<std::string> runtime = Environment("XDG_RUNTIME_DIR");
+    return runtime && files::Exists(*runtime + "/bus");
+}
 
 QDBusMessage Call(const QString& method) { return QDBusMessage::createMethodCall(kService, kPath, kInterface, method); }
 
@@ -32,6 +43,7 @@ void Send(QDBusConnection bus, const Notification& n, bool markup) {
 }  // namespace
 
 void DesktopNotifier::Notify(const Notification& n) {
+    if (!SessionHasABus()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     // First what the service can show: a body it reads as markup must have its signs written as
