@@ -134,6 +134,22 @@ frmErgebnis::frmErgebnis()
     cmd.Move(735, 4560, 165, 195);
     Label10.Move(4695, 105, 855, 255);
 
+    // What a screen reader hears: the boxes by what they hold, the figures with their units.
+    Combo1.SetAccessibleName("Name");
+    const std::pair<kit::TextBox*, const char*> boxes[] = {{&Text1, "Geburtstag Tag"},
+                                                           {&Text2, "Geburtstag Monat"},
+                                                           {&Text3, "Geburtstag Jahr"},
+                                                           {&Text4, "Geburtszeit Stunde"},
+                                                           {&Text5, "Geburtszeit Minute"}};
+    for (const auto& [box, name] : boxes) box->SetAccessibleName(name);
+    Command2.SetAccessibleName("Biorhythmus");
+    for (size_t i = 0; i < figures.size(); ++i) figures[i]->SetLiveReading(units[i]->Caption());
+    // The focus holder out of sight is no Tab stop: the cycle goes from the name through the birth
+    // to the buttons.
+    cmd.SetAccessibleName("Altersberechnung");
+    cmd.SetTabStop(false);
+    kit::SetTabOrder({&Combo1, &Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Command2});
+
     Combo1.Click = [this] { Combo1_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -236,6 +252,8 @@ void frmErgebnis::Command2_Click() {
     bio.Show();
     bio.Label40_Click(11);
     BioOpen = true;
+    // The chart is where the user goes on, from the keyboard too.
+    bio.FocusChartDate();
 }
 
 void frmErgebnis::PassPersonToBio() {

@@ -51,8 +51,11 @@ public:
     void Command1_Click();
     // The biorhythm chart of the person on view.
     void Command2_Click();
-    // The biorhythm window has been closed.
-    void BioClosed() { BioOpen = false; }
+    // The biorhythm window has been closed: the keyboard comes back to the button that opened it.
+    void BioClosed() {
+        BioOpen = false;
+        if (Visible()) Command2.SetFocus();
+    }
 
     // The stored people as start-up finds them: the count, the names for the list, and the last
     // person shown with the five birth fields.
@@ -60,6 +63,8 @@ public:
                        const std::string& lastUser, const std::array<std::string, 5>& birth);
     // The name in the name box, as shutdown stores it.
     std::string NameText() const { return Combo1.Text(); }
+    // The keyboard focus to the name box, where the Tab cycle begins.
+    void FocusName() { Combo1.SetFocus(); }
 
 private:
     void PassPersonToBio();

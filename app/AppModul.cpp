@@ -7,6 +7,7 @@
 #include "clock/frmClock.h"
 #include "options/Opti.h"
 #include "platform/Files.h"
+#include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
 #include "ui/Dialogs.h"
@@ -55,6 +56,7 @@ void LoadSettings() {
         if (AgeCalcShown == 1) Forms::AgeCalc().Show();
     }
 
+    NotificationsOn = s.notificationsOn;
     if (s.calendarShown) CalendarShown = *s.calendarShown;
     Kalender& calendar = Forms::Calendar();
     if (CalendarShown == 1) calendar.Show();
@@ -101,15 +103,21 @@ void Shutdown() {
     s.autostartTicked = options.AutostartTicked();
     // The age calculator's name box: a calculator that never came into being shows its initial text.
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
+    s.notificationsOn = NotificationsOn;
     s.weekStart = Forms::Calendar().WeekStart;
     for (const IniWrite& w : ShutdownWrites(s)) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
     // The program ends at once: no other window's close step runs.
     QCoreApplication::exit(0);
 }
 
+void Remind(const platform::Notification& n) {
+    if (NotificationsOn) platform::notifier().Notify(n);
+}
+
 void ResetForTests() {
     Forms::UnloadAll();
     ControlsShown = OptionsShown = AgeCalcShown = CalendarShown = 0;
+    NotificationsOn = true;
     StartArg.clear();
     ClockLoaded = false;
 }

@@ -8,6 +8,9 @@
 namespace kit {
 class Form;
 }
+namespace platform {
+struct Notification;
+}
 
 namespace AppModul {
 
@@ -23,6 +26,13 @@ inline std::string StartArg;
 
 // Set once the clock window's load step has laid out the face.
 inline bool ClockLoaded = false;
+
+// Reminders also go to the desktop as notifications; the settings file can switch that off.
+inline bool NotificationsOn = true;
+
+// A reminder that comes due (the alarm rings, a day's note is shown) told to the desktop, unless
+// the user switched that off.
+void Remind(const platform::Notification& n);
 
 // The program's entry once the single-copy check has passed and the paths are fixed: loads the
 // settings into the windows, shows the clock and minimises it for an autostart.

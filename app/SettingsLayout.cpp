@@ -1,6 +1,7 @@
 #include "app/SettingsLayout.h"
 
 #include "age/PeopleStore.h"
+#include "settings/Commands.h"
 #include "settings/IniText.h"
 #include "settings/TextNumber.h"
 
@@ -76,6 +77,9 @@ StartupSettings ReadStartupSettings(std::string_view iniBytes) {
     }
 
     s.calendarShown = ini.Number("Position", "Kalender");
+    // Absent, they are on; otherwise a flag as any other.
+    if (!ini.Text(Commands::AppTitle, kNotificationsKey).empty())
+        s.notificationsOn = ini.Number(Commands::AppTitle, kNotificationsKey).value_or(1) != 0;
     return s;
 }
 
@@ -95,6 +99,7 @@ std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
     };
     if (!s.nameBoxText.empty() && s.nameBoxText != kNamePlaceholder)
         w.push_back({"AgeCalc", "LastUser", people::StoredName(s.nameBoxText)});
+    w.push_back({Commands::AppTitle, std::string(kNotificationsKey), Flag(s.notificationsOn)});
     w.push_back({"Kalender", "Startday", std::to_string(s.weekStart)});
     return w;
 }

@@ -42,7 +42,14 @@ struct StartupSettings {
 
     // [Position] Kalender; absent reads as 0.
     std::optional<int16_t> calendarShown;
+
+    // Benachrichtigungen in the section named by the program's title: desktop notifications of the
+    // alarm and the day's note. On unless it reads as 0.
+    bool notificationsOn = true;
 };
+
+// The key that switches the desktop notifications off ("0") or on.
+inline constexpr std::string_view kNotificationsKey = "Benachrichtigungen";
 
 // Reads the settings from the file's bytes (the file is read once; every key is looked up in it).
 StartupSettings ReadStartupSettings(std::string_view iniBytes);
@@ -54,6 +61,7 @@ struct ShutdownState {
     int16_t controlsShown = 1, optionsShown = 0, ageCalcShown = 0, calendarShown = 0;
     bool autostartTicked = false;
     std::string nameBoxText;  // the age calculator's name box; empty when it was never loaded
+    bool notificationsOn = true;
     int16_t weekStart = 1;
 };
 

@@ -1,6 +1,7 @@
 // Kronavel's entry: one copy per settings folder, then the windows.
 #include "app/AppModul.h"
 #include "app/Forms.h"
+#include "platform/Notifications.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "settings/Commands.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     if (!styleChosen) QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Kronavel"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Reminders reach the desktop's notifications, where it shows them.
+    platform::DesktopNotifier desktop;
+    platform::SetNotifier(&desktop);
     AppModul::StartProgram(CommandLine(argc, argv));
     const int result = QApplication::exec();
     Forms::UnloadAll();

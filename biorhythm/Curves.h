@@ -18,6 +18,9 @@ inline constexpr double kZeroLineY = 2280;   // ZeroLineY
 inline constexpr double kAmplitude = 2160;
 inline constexpr double kChartEnd = 7440;    // 31 days
 inline constexpr int kChartDateColumn = 16;  // days shown before the chart date
+// The years the chart's lists offer, for the birth date and the chart date alike.
+inline constexpr int kFirstListYear = 1900;
+inline constexpr int kLastListYear = 2099;
 
 struct Point {
     double x = 0, y = 0;

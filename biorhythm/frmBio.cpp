@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -140,6 +141,10 @@ frmBio::frmBio()
     Combo4.Move(3000, 210, 765, 315);
     Combo5.Move(3840, 210, 765, 315);
     Combo6.Move(4680, 210, 885, 315);
+    // Named by their captions above them, not by the numbers they show.
+    Combo4.SetAccessibleName(Label11.Caption());
+    Combo5.SetAccessibleName(Label12.Caption());
+    Combo6.SetAccessibleName(Label13.Caption());
     FrameAround(Shape2_7, 5610, 240, 915, 255);
     FrameAround(Shape2_8, 5610, 240, 915, 255);
 
@@ -173,6 +178,7 @@ frmBio::frmBio()
         Place(*label, g.left, g.top, g.width, 255);
         label->SetAlignment(kit::Alignment::Center);
         label->Click = [this, i = g.index] { Label40_Click(i); };
+        label->SetPressable();
         label->MouseMove = [this, i = g.index](int, int, double, double) { MoveEffect(i, 11); };
         Label40[g.index] = std::move(label);
     }
@@ -211,6 +217,23 @@ frmBio::frmBio()
     Combo1.Move(4980, 8340, 765, 315);
     Combo2.Move(5820, 8340, 765, 315);
     Combo3.Move(6660, 8340, 885, 315);
+    // They only hold the person: below the window's edge, and hidden, so that neither Tab nor a
+    // screen reader finds them.
+    Combo11.SetAccessibleName("Name");
+    Combo1.SetAccessibleName("Geburtstag Tag");
+    Combo2.SetAccessibleName("Geburtstag Monat");
+    Combo3.SetAccessibleName("Geburtstag Jahr");
+    for (kit::Control* held : std::initializer_list<kit::Control*>{&Label30, &Combo11, &Label2, &Combo1, &Combo2, &Combo3})
+        held->SetVisible(false);
+
+    // From the keyboard: Tab through the chart date, "<<Heute", the chart, the three groups and
+    // the close button; Escape closes the window as that button does.
+    Picture1.SetTabStop(true);
+    Picture1.SetAccessibleName("Diagramm");
+    Picture1.KeyDown = [this](int& key, int) { Picture1_KeyDown(key); };
+    Command1.SetCancel(true);
+    kit::SetTabOrder({&Combo4, &Combo5, &Combo6, Label40.at(7).get(), &Picture1, Label40.at(11).get(),
+                      Label40.at(10).get(), Label40.at(9).get(), &Command1});
 
     Command1.Click = [this] { Command1_Click(); };
     Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
@@ -243,7 +266,7 @@ void frmBio::Load() {
     DayWidth = bio::kDayWidth;
     ZeroLineY = bio::kZeroLineY;
 
-    for (int year = 1910; year <= 2010; ++year) {
+    for (int year = bio::kFirstListYear; year <= bio::kLastListYear; ++year) {
         Combo3.AddItem(std::to_string(year));
         Combo6.AddItem(std::to_string(year));
     }
@@ -347,10 +370,28 @@ void frmBio::Form_Paint() {
 }
 
 void frmBio::Picture1_MouseMove(double x, double y) {
-    Label20.SetCaption(bio::MomentText(ChartDate, x));
+    ShowMomentAt(x);
     if (const auto percent = bio::PercentText(y)) Label39.SetCaption(*percent);
     MoveEffect(32, 11);
 }
+
+void frmBio::ShowMomentAt(double x) {
+    readOutX_ = x;
+    Label20.SetCaption(bio::MomentText(ChartDate, x));
+    Picture1.SetAccessibleDescription(Label20.Caption());
+}
+
+void frmBio::Picture1_KeyDown(int& key) {
+    if (key != kit::KeyLeft && key != kit::KeyRight) return;
+    // To the start of the day before or after the one the read-out stands in, within the chart.
+    const double day = bio::kDayWidth;
+    const double from = std::floor(readOutX_ / day) * day;
+    const double to = std::clamp(from + (key == kit::KeyRight ? day : -day), 0.0, bio::kChartEnd - day);
+    ShowMomentAt(to);
+    key = 0;
+}
+
+void frmBio::FocusChartDate() { Combo4.SetFocus(); }
 
 void frmBio::MoveEffect(int index, int ubnd) {
     std::vector<int> held;

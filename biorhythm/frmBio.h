@@ -30,6 +30,8 @@ public:
     void MoveEffect(int index, int ubnd);
     // The close button: stores the place and unloads the window.
     void Command1_Click();
+    // The keyboard focus to the chart date's day list, where the Tab cycle begins.
+    void FocusChartDate();
 
     kit::CommandButton Command1;  // close, tooltip "Schliessen"
     kit::Label Label1;            // "Kondition berechnen für:"
@@ -71,8 +73,15 @@ private:
     void DrawStaticGrid();
     void Form_Paint();
     void Picture1_MouseMove(double x, double y);
+    // The read-out of the moment at x, readable over the accessibility bus as the chart's
+    // description too.
+    void ShowMomentAt(double x);
+    // Left and right move the read-out from day to day while the chart has the focus.
+    void Picture1_KeyDown(int& key);
 
     bio::Hover hover_;
+    // Where the read-out stands: the chart date's column until the mouse or a key moves it.
+    double readOutX_ = bio::kChartDateColumn * bio::kDayWidth;
     double dragStartX_ = 0, dragStartY_ = 0;
     // What the chart shows: a repaint with the same lists draws nothing new.
     struct Drawn {

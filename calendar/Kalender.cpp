@@ -23,14 +23,6 @@ constexpr kit::Colour Red = Rgb(255, 0, 0);
 
 int16_t NumberOf(std::string_view s) { return text::TextToInt16(s).value_or(0); }
 
-// A day's note, read whole: a note longer than the reader's limit (written elsewhere) must not be
-// cut by the next edit.
-std::string ReadNote(const std::string& dayFile) {
-    const std::optional<std::string> bytes = platform::files::ReadAll(dayFile);
-    if (!bytes) return {};
-    return ini::Document(*bytes).ReadWhole("Data", "Hinweis").value_or("");
-}
-
 // Restores the pointer that was shown before, when the work is done.
 class PointerWhile {
 public:
@@ -59,7 +51,8 @@ Kalender::Kalender()
       Text1(*this, "Text1"),
       Picture1(*this, "Picture1", kit::ScaleMode::Twips, kit::colours::LightGrey),
       Label2(Picture1, "Label2", 7, 13),
-      Mh3d1(Picture1, "Mh3d1", 0, kCellCount - 1),
+      DayGrid(Picture1, "DayGrid", 7),
+      Mh3d1(DayGrid, "Mh3d1", 0, kCellCount - 1),
       MonthScroll(Picture1, "MonthScroll", kit::ScrollBar::Orientation::Horizontal, 1, 12, 1),
       YearScroll(Picture1, "YearScroll", kit::ScrollBar::Orientation::Vertical, kFirstYear, kLastYear, 1980),
       Command4(Picture1, "Command4", "/"),
@@ -131,10 +124,16 @@ Kalender::Kalender()
     }
     Label2[8].SetForeColor(Red);
     Label2[13].SetForeColor(kit::colours::Blue);
+    // The grid spans the cells; they are placed in it.
+    const CellPlace origin = CellPlaceOf(0), last = CellPlaceOf(kCellCount - 1);
+    DayGrid.Move(origin.Left, origin.Top, last.Left - origin.Left + 375, last.Top - origin.Top + 255);
+    DayGrid.SetAccessibleName("Tage");
+    std::vector<kit::Label*> cells;
     for (int k = 0; k < kCellCount; ++k) {
         kit::Label& cell = Mh3d1[k];
         const CellPlace at = CellPlaceOf(k);
-        cell.Move(at.Left, at.Top, 375, 255);
+        cell.Move(at.Left - origin.Left, at.Top - origin.Top, 375, 255);
+        cells.push_back(&cell);
         cell.SetBorder(true);
         cell.SetAlignment(kit::Alignment::Center);
         cell.SetBackColor(CellColor);
@@ -144,6 +143,9 @@ Kalender::Kalender()
             if (Mh3d1[k].Enabled() && !Mh3d1[k].Caption().empty()) SelectDay(k);
         };
     }
+    DayGrid.SetCells(std::move(cells));
+    DayGrid.KeyDown = [this](int& key, int shift) { DayGrid_KeyDown(key, shift); };
+    DayGrid.CellDescription = [this](int k) { return DescribeCell(k); };
     MonthScroll.Move(120, 1860, 2565, 255);
     MonthScroll.SetAccessibleName("Monat");
     YearScroll.Move(2700, 360, 255, 1515);
@@ -199,8 +201,9 @@ Kalender::Kalender()
     Label6.SetAlignment(kit::Alignment::Center);
     Label6.SetForeColor(kit::colours::LightGrey);
     dum.Move(120, 10980, 195, 195);
-    // Out of sight, it holds the focus for the calendar as a whole.
+    // Out of sight, it holds the focus for the calendar as a whole; Tab passes it by.
     dum.SetAccessibleName("Kalender");
+    dum.SetTabStop(false);
 
     MonthScroll.Change = MonthScroll.Scroll = [this] { MonthScroll_Change(); };
     YearScroll.Change = YearScroll.Scroll = [this] { YearScroll_Change(); };
@@ -272,6 +275,7 @@ void Kalender::MoveMark(int cell) {
     Mh3d1[MarkedCell].SetBackColor(CellColor);
     MarkedCell = cell;
     Mh3d1[MarkedCell].SetBackColor(MarkColor);
+    DayGrid.SetCurrentCell(MarkedCell);
 }
 
 void Kalender::ShowDate(int day, int month, int year) {
@@ -397,6 +401,11 @@ void Kalender::ClearDay() {
 }
 
 void Kalender::SelectDay(int index) {
+    TakeDay(index);
+    Text1.SetFocus();
+}
+
+void Kalender::TakeDay(int index) {
     ClearDay();
     const std::string caption = Mh3d1[index].Caption();
     Label1.SetCaption(DayAndMonth(caption, TextMonth.Caption()));
@@ -406,14 +415,13 @@ void Kalender::SelectDay(int index) {
     MarkedDay = CurrentDay;
     DayFilePath = PathOf(CurrentDay);
     LoadDayEntry();
-    Text1.SetFocus();
     DayBoxTouched();
 }
 
 void Kalender::LoadDayEntry() {
     if (!Commands::FileExists(DayFilePath)) return;
     showingEntry_ = true;
-    Text1.SetText(ReadNote(DayFilePath));
+    Text1.SetText(ReadDayNote(DayFilePath));
     showingEntry_ = false;
     // Set as read, then "00:00" for none: an entry shown without an alarm time gets "00:00" stored.
     Text2.SetText(Commands::ReadIni("Data", "Alarm", DayFilePath));
@@ -549,3 +557,54 @@ void Kalender::Option1_Click(int index) { HScroll1.SetValue(NumberOf(Text3[index
 void Kalender::HScroll1_Change() {
     Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value()));
 }
+
+// ---- The grid from the keyboard ---------------------------------------------------------------
+
+void Kalender::DayGrid_KeyDown(int& key, int shift) {
+    const int step = (shift & kit::CtrlMask) != 0 ? 12 : 1;
+    switch (key) {
+        case kit::KeyLeft: MoveDayBy(-1); break;
+        case kit::KeyRight: MoveDayBy(1); break;
+        case kit::KeyUp: MoveDayBy(-7); break;
+        case kit::KeyDown: MoveDayBy(7); break;
+        case kit::KeyPageUp: TurnMonthBy(-step); break;
+        case kit::KeyPageDown: TurnMonthBy(step); break;
+        case kit::KeyHome: TurnToToday(); break;
+        case kit::KeyReturn:
+        case kit::KeySpace: SelectDay(MarkedCell); break;
+        default: return;  // Tab and the rest go on
+    }
+    key = 0;
+}
+
+void Kalender::MoveDayBy(int days) {
+    const int16_t day = CaptionToInt(Mh3d1[MarkedCell].Caption()).value_or(0);
+    if (day < 1) return;
+    const CivilDate to = DateOfDayNumber(DayNumber(YearScroll.Value(), MonthScroll.Value(), day) + days);
+    if (to.year < YearScroll.Min() || to.year > YearScroll.Max()) return;
+    ScrollTo(static_cast<int>(to.year), to.month);
+    const std::string caption = std::to_string(to.day);
+    for (int k = 0; k < kCellCount; ++k)
+        if (Mh3d1[k].Caption() == caption) return TakeDay(k);
+}
+
+void Kalender::TurnMonthBy(int months) {
+    const int index = YearScroll.Value() * 12 + (MonthScroll.Value() - 1) + months;
+    const int year = index / 12;
+    if (year < YearScroll.Min() || year > YearScroll.Max()) return;
+    ScrollTo(year, index % 12 + 1);
+}
+
+void Kalender::ScrollTo(int year, int month) {
+    YearScroll.SetValue(year);
+    MonthScroll.SetValue(month);
+}
+
+std::string Kalender::DescribeCell(int index) const {
+    const int16_t day = CaptionToInt(Mh3d1[index].Caption()).value_or(0);
+    if (day < 1) return {};
+    const int month = MonthScroll.Value(), year = YearScroll.Value();
+    const bool entry = Commands::FileExists(Commands::DataPath + DayFileName(day, month, year));
+    return FullDateText(year, month, day) + (entry ? ", mit Eintrag" : ", kein Eintrag");
+}
+

@@ -2,6 +2,7 @@
 // The calendar window: one month as a grid of day cells under the month's name on a seasonal
 // band, with a note and an alarm time per day kept in a file of its own, and a search from entry
 // to entry over a range of years.
+#include "ui/CellGrid.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -66,7 +67,9 @@ public:
     // The grid.
     kit::PictureBox Picture1;
     kit::ControlArray<kit::Label> Label2;  // weekday headers (7) Monday, (8) Sunday .. (13) Saturday
-    kit::ControlArray<kit::Label> Mh3d1;   // day cells, six rows of seven
+    // The day cells as one control: a Tab stop whose keys move the marked day, heard as a table.
+    kit::CellGrid DayGrid;
+    kit::ControlArray<kit::Label> Mh3d1;   // day cells, six rows of seven, in DayGrid
     kit::ScrollBar MonthScroll;
     kit::ScrollBar YearScroll;
     kit::CommandButton Command4;  // "/": folds the search range out and in
@@ -119,6 +122,19 @@ private:
     void ClearDay();
     void ShowPanel(bool dayPanel);
     void MoveMark(int cell);
+    // The day of the cell becomes current with its entry, as a press on it does, the focus aside.
+    void TakeDay(int index);
+    // Keys on the day grid: the arrows move the marked day, across the month's ends as well; Page
+    // Up and Down turn the month, with Ctrl the year; Home goes to today; Enter or Space is a press
+    // on the marked day.
+    void DayGrid_KeyDown(int& key, int shift);
+    void MoveDayBy(int days);
+    void TurnMonthBy(int months);
+    // Turns to a month as the user turns the scroll bars, the year first.
+    void ScrollTo(int year, int month);
+    // What a screen reader hears of a cell beside its day number: the date in full and whether the
+    // day holds an entry.
+    std::string DescribeCell(int index) const;
     // Shows a date given as its pieces; the year caption as it is to be shown.
     void TurnTo(const std::string& yearCaption, std::optional<int16_t> year, std::optional<int16_t> month, int16_t day);
     // After the user moved to another month or year: the marked day becomes current.

@@ -1,6 +1,8 @@
 #include "calendar/KalenderModul.h"
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "settings/IniText.h"
 #include "settings/TextNumber.h"
 
 #include <array>
@@ -113,12 +115,27 @@ int16_t WeekdayOf(std::string_view dateText) {
     return WeekdayOf(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
 }
 
+std::string FullDateText(int year, int month, int day) {
+    return GetWeekdayName(static_cast<int16_t>(WeekdayOf(year, month, day) - 1)) + ", " + std::to_string(day) + ". " +
+           GetMonthName(static_cast<int16_t>(month)) + " " + std::to_string(year);
+}
+
+std::string FullDateText(std::string_view dateText) {
+    return FullDateText(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
+}
+
 std::string TodayWeekdayText() {
     std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(GetLocalDateText()) - 1));
     for (char& c : name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return name;
+}
+
+std::string ReadDayNote(const std::string& dayFile) {
+    const std::optional<std::string> bytes = platform::files::ReadAll(dayFile);
+    if (!bytes) return {};
+    return ini::Document(*bytes).ReadWhole("Data", "Hinweis").value_or("");
 }
 
 }  // namespace KalenderModul

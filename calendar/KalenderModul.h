@@ -54,6 +54,15 @@ int16_t WeekdayOf(int year, int month, int day);
 // 7-10. Missing or unreadable pieces read as 0.
 int16_t WeekdayOf(std::string_view dateText);
 
+// A date as a screen reader reads it out: "Donnerstag, 5. März 2026".
+std::string FullDateText(int year, int month, int day);
+// The same for a date text, read day-first as above.
+std::string FullDateText(std::string_view dateText);
+
+// A day file's note, read whole: a note longer than the reader's limit (written elsewhere) must not
+// be cut by the next edit. Empty when the file or the note is missing.
+std::string ReadDayNote(const std::string& dayFile);
+
 // Today's weekday name in capitals ("FREITAG"): the clock's weekday label, whose change from one
 // check to the next marks a new day.
 std::string TodayWeekdayText();

@@ -3,6 +3,7 @@
 #include "age/frmErgebnis.h"
 #include "alarm/AlarmLogic.h"
 #include "alarm/Chimes.h"
+#include "alarm/Reminders.h"
 #include "alarm/ResWave.h"
 #include "app/AppModul.h"
 #include "app/Forms.h"
@@ -34,11 +35,16 @@ int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
 kit::Colour ToColour(base::Rgb c) { return Rgb(c.r, c.g, c.b); }
 
 // The alarm time of today's calendar entry (empty when it has none); nothing without an entry.
-std::optional<std::string> TodaysEntryAlarm() {
-    const std::string path = Commands::DataPath + KalenderModul::DayFileNameOf(KalenderModul::GetLocalDateText());
-    if (!Commands::FileExists(path)) return std::nullopt;
-    return Commands::ReadIni("Data", "Alarm", path);
+std::string DayFileOf(const std::string& dateText) {
+    return Commands::DataPath + KalenderModul::DayFileNameOf(dateText);
 }
+
+std::optional<std::string> EntryAlarm(const std::string& dayFile) {
+    if (!Commands::FileExists(dayFile)) return std::nullopt;
+    return Commands::ReadIni("Data", "Alarm", dayFile);
+}
+
+std::optional<std::string> TodaysEntryAlarm() { return EntryAlarm(DayFileOf(KalenderModul::GetLocalDateText())); }
 
 std::string NowText() { return dial::TimeText(platform::clock().Now()); }
 
@@ -311,6 +317,8 @@ void frmClock::Timer2_Timer() {
     lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
+        // Its first second also tells the desktop, for a clock that is covered or minimised.
+        if (!AlarmRinging) AppModul::Remind(reminders::AlarmRinging(NowText()));
         // The sound holds the thread for half a second: show the red dial first.
         UpdateNow();
         ResWave::PlayResWave("alarm");
@@ -336,11 +344,18 @@ void frmClock::Timer5_Timer() {
 void frmClock::StartNewDay() {
     // The alarm time is read before the calendar shows the entry: showing an entry without one
     // stores "00:00" in it, which would ring at once instead of leaving the last alarm time.
-    const std::optional<std::string> entryAlarm = TodaysEntryAlarm();
+    // The date is read once, so that a look just at midnight cannot mix two days.
+    const std::string today = KalenderModul::GetLocalDateText();
+    const std::string dayFile = DayFileOf(today);
+    const std::optional<std::string> entryAlarm = EntryAlarm(dayFile);
     // A note being typed at midnight stays with its day: the calendar may turn a little later.
     Forms::Calendar().TurnToNewDay();
     // Also when the text is the one the alarm box holds already: a reminder must not stay off.
     if (entryAlarm) Forms::Options().SetAlarmTime(*entryAlarm);
+    // Today's note goes to the desktop too, where it is seen with the clock covered, also while the
+    // calendar waits for the user to finish yesterday's note.
+    if (const std::string note = KalenderModul::ReadDayNote(dayFile); !note.empty())
+        AppModul::Remind(reminders::NoteOfTheDay(KalenderModul::FullDateText(today), note));
 }
 
 void frmClock::Timer3_Timer() {
@@ -431,8 +446,11 @@ void frmClock::Command1_Click() {
 }
 
 void frmClock::Command2_Click() {
-    ToggleCompanion(Forms::AgeCalc(), AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc);
-    chkOnOff.SetFocus();
+    frmErgebnis& age = Forms::AgeCalc();
+    // Opened, it takes the focus at its name box, as the calendar does at its note: from the
+    // keyboard there is no other way into it.
+    if (ToggleCompanion(age, AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc)) age.FocusName();
+    else chkOnOff.SetFocus();
 }
 
 void frmClock::Command3_Click() {

@@ -1,6 +1,6 @@
 // The biorhythm chart's dates as the age calculator hands them over: any birth fields become the
 // numbers its lists are offered, the lists keep only what they hold (days 1 to 31, months 1 to 12,
-// years 1910 to 2010), a date is drawn only when it exists; then every curve of the group lies on
+// the chart's years), a date is drawn only when it exists; then every curve of the group lies on
 // the chart's band and the read-out under any point of the chart is a date and time and a
 // percentage in their forms.
 #include "age/AgeLogic.h"
@@ -34,10 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto f = fuzz::Fields(fuzz::Bytes(data + 20, size - 20), 3);
     const std::optional<int> day = Listed(age::NumberText(f[0]), 1, 31);
     const std::optional<int> month = Listed(age::NumberText(f[1]), 1, 12);
-    const std::optional<int> year = Listed(age::NumberText(f[2]), 1910, 2010);
+    const std::optional<int> year = Listed(age::NumberText(f[2]), bio::kFirstListYear, bio::kLastListYear);
     if (!day || !month || !year || *day > KalenderModul::DaysInMonth(*year, static_cast<int16_t>(*month))) return 0;
 
-    const int chartYear = 1910 + raw[0] % 101, chartMonth = 1 + raw[1] % 12;
+    const int chartYear = bio::kFirstListYear + raw[0] % (bio::kLastListYear - bio::kFirstListYear + 1);
+    const int chartMonth = 1 + raw[1] % 12;
     const int chartDay = 1 + raw[2] % KalenderModul::DaysInMonth(chartYear, static_cast<int16_t>(chartMonth));
     const int64_t chart = KalenderModul::DayNumber(chartYear, chartMonth, chartDay);
     const int64_t span = chart - KalenderModul::DayNumber(*year, *month, *day);

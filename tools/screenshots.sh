@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window, taken from the real program on a virtual display, so that they stay
 # true: docs/screenshots/kronavel.png (the clock with its companions, shown at the top of the
-# README) and one picture per window. The program runs in a folder of its own at a fixed moment
+# README) and one picture per window, and the focus mark on a check box, a text box, the calendar's
+# day grid and a group switch of the chart (focus-*.png). The program runs in a folder of its own at a fixed moment
 # (libfaketime), with a stored person, a note with an alarm time for the day, and every window
 # open; the biorhythm chart is opened with its button and read under the mouse, as a user would.
 #
@@ -36,7 +37,7 @@ printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" \
   "[Bio]" "Top=2250" "Left=19200" >"$home/Kronavel.ini"
 printf '[Data]\r\nHinweis=Zahnarzt um 8 Uhr\r\nAlarm=07:15\r\n' >"$home/Data/11-12-2010.dat"
 
-# A year the chart's lists hold (1910 to 2010), at ten past ten.
+# A fixed day, at ten past ten.
 TZ=Europe/Berlin start_at "2010-12-11 10:08:30" "" env KRONAVEL_HOME="$home" "$home/kronavel"
 pid=$!
 wait_until "no clock window" clock_window_of "$pid" >/dev/null
@@ -70,3 +71,24 @@ shoot options "$options"
 shoot age-calculator "$age"
 shoot calendar "$calendar"
 shoot biorhythm "$bio"
+
+# The focus mark, where a keyboard user has put the focus: the chart takes it at its day list;
+# five Tabs on is its first group switch. A click in the calendar's note box, then Tab to the day
+# grid; a click on the clock's dial gives the focus back to its alarm box.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+settle() { sleep 0.5; }  # the mark is painted; nothing here depends on it
+wait_until "the chart has not the focus" focused "$bio"
+xdotool key --delay 100 Tab Tab Tab Tab Tab
+settle
+shoot focus-group-switch "$bio"
+xdotool mousemove --window "$calendar" 114 54 click 1
+wait_until "the calendar has not the focus" focused "$calendar"
+settle
+shoot focus-text-box "$calendar"
+xdotool key Tab
+settle
+shoot focus-grid "$calendar"
+xdotool mousemove --window "$clock" 150 200 click 1
+wait_until "the clock has not the focus" focused "$clock"
+settle
+shoot focus-check-box "$clock"

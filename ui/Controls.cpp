@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
+#include "ui/Accessible.h"
 #include "ui/CanvasWidget.h"
+#include "ui/FocusMark.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,6 +57,27 @@ int AsciiOf(const QKeyEvent* e) {
     return c >= 32 && c != 127 ? static_cast<int>(c) : 0;
 }
 
+// The code KeyDown reports for a key: 0 for one it does not report.
+int KeyCodeOf(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return KeyReturn;
+        case Qt::Key_Escape: return KeyEscape;
+        case Qt::Key_Space: return KeySpace;
+        case Qt::Key_PageUp: return KeyPageUp;
+        case Qt::Key_PageDown: return KeyPageDown;
+        case Qt::Key_End: return KeyEnd;
+        case Qt::Key_Home: return KeyHome;
+        case Qt::Key_Left: return KeyLeft;
+        case Qt::Key_Up: return KeyUp;
+        case Qt::Key_Right: return KeyRight;
+        case Qt::Key_Down: return KeyDown;
+        default: break;
+    }
+    const int k = e->key();
+    return (k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z) ? k : 0;
+}
+
 }  // namespace
 
 // Watches a control's widget for the mouse and key events the window code handles.
@@ -71,6 +95,13 @@ protected:
             case QEvent::MouseMove: return Mouse(static_cast<QMouseEvent*>(e));
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
+                if (control_.KeyDown) {
+                    int code = KeyCodeOf(k);
+                    if (code != 0) {
+                        control_.KeyDown(code, ShiftCode(k->modifiers()));
+                        if (code == 0) return true;
+                    }
+                }
                 int ascii = AsciiOf(k);
                 if (ascii == 0) return false;
                 return control_.OnKeyPress(ascii);
@@ -136,12 +167,15 @@ Control::Control(Container& parent, std::string name, QWidget* widget)
     widget_->setFont(ToQFont(Font{}));
     widget_->installEventFilter(tap_.get());
     widget_->setMouseTracking(true);
+    widget_->setProperty("kvControl", QVariant::fromValue(static_cast<void*>(this)));
     widget_->show();
     // A control starts with colours of its own; a container's never leak into it.
     ApplyColours();
+    FollowFocusWithMark();
 }
 
 Control::~Control() {
+    ForgetFocusMarkOn(widget_);
     widget_->removeEventFilter(tap_.get());
     delete widget_;
 }
@@ -187,6 +221,16 @@ bool Control::SetFocus() {
 
 bool Control::HasFocus() const { return widget_->hasFocus(); }
 
+void Control::SetTabStop(bool on) {
+    const Qt::FocusPolicy policy = widget_->focusPolicy();
+    widget_->setFocusPolicy(on ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+}
+
+void Control::SetAccessibleDescription(const std::string& text) {
+    const QString q = Q(text);
+    if (widget_->accessibleDescription() != q) widget_->setAccessibleDescription(q);
+}
+
 void Control::SetToolTip(const std::string& text) {
     toolTip_ = text;
     widget_->setToolTip(Q(text));
@@ -219,6 +263,11 @@ void Control::UpdateAccessibleName() {
     // Setting the name tells a listening screen reader that it changed: only when it did.
     const QString q = Q(name);
     if (widget_->accessibleName() != q) widget_->setAccessibleName(q);
+    // A combo box's list and text field take the focus too: they bear the box's name.
+    if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+        if (QLineEdit* field = combo->lineEdit(); field && field->accessibleName() != q) field->setAccessibleName(q);
+        if (combo->view()->accessibleName() != q) combo->view()->setAccessibleName(q);
+    }
 }
 
 void Control::SetFont(const Font& f) { widget_->setFont(ToQFont(f)); }
@@ -305,6 +354,28 @@ void Label::SetAutoSize(bool on) {
 
 void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
 
+void Label::SetPressable() {
+    pressable_ = true;
+    SetTabStop(true);
+    SetAccessibleKind(Widget(), AccessibleKind::Button);
+}
+
+void Label::SetLiveReading(const std::string& unit) {
+    // The name it carries is the unit and stays so; the figure joins it when a screen reader asks.
+    SetAccessibleName(unit);
+    SetAccessibleKind(Widget(), AccessibleKind::LiveFigure);
+}
+
+void Label::PerformClick() {
+    if (Click && Enabled()) Click();
+}
+
+bool Label::OnKeyPress(int& ascii) {
+    if (!pressable_ || (ascii != ' ' && ascii != 13)) return false;
+    PerformClick();
+    return true;
+}
+
 void Label::Fit() {
     Widget()->adjustSize();
     SetGeometryFromWidget();
@@ -331,6 +402,18 @@ void CommandButton::SetCaption(const std::string& text) {
 }
 
 void CommandButton::PerformClick() { static_cast<QPushButton*>(Widget())->click(); }
+
+void CommandButton::SetCancel(bool on) {
+    if (on == (cancelKey_ != nullptr)) return;
+    if (!on) {
+        delete cancelKey_;
+        cancelKey_ = nullptr;
+        return;
+    }
+    auto* key = new QShortcut(QKeySequence(Qt::Key_Escape), Widget(), nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, Widget(), [this] { PerformClick(); });
+    cancelKey_ = key;
+}
 
 // ---- TextBox --------------------------------------------------------------------------------
 
@@ -480,12 +563,18 @@ ComboBox::ComboBox(Container& parent, std::string name, Style style, const std::
         QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     }
     c->setMaxVisibleItems(12);
+    SetAccessibleKind(c, AccessibleKind::ComboBox);
     if (style == Style::Editable) c->setEditText(Q(text));
     QObject::connect(c, &QComboBox::activated, c, [this] {
         if (Click) Click();
     });
     QObject::connect(c, &QComboBox::currentIndexChanged, c, [this] {
         if (settingFromCode_ && Click) Click();
+    });
+    // The entry shown is the one selected in the list, closed as well as open: a screen reader
+    // finds the box's value there, its name being the box's own.
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [c](int index) {
+        c->view()->setCurrentIndex(c->model()->index(index, c->modelColumn()));
     });
     if (style == Style::Editable) {
         QObject::connect(c, &QComboBox::editTextChanged, c, [this] {
@@ -559,6 +648,7 @@ ScrollBar::ScrollBar(Container& parent, std::string name, Orientation o, int min
     s->setValue(value);
     s->setSingleStep(1);
     s->setPageStep(1);
+    s->setFocusPolicy(Qt::TabFocus);
     QObject::connect(s, &QScrollBar::valueChanged, s, [this, s](int v) {
         if (s->isSliderDown()) {
             if (Scroll) Scroll();
@@ -647,6 +737,14 @@ PictureBox::~PictureBox() { DetachWidget(); }
 void PictureBox::SetBorder(bool single) {
     static_cast<PictureWidget*>(Widget())->border = single;
     Widget()->update();
+}
+
+void SetTabOrder(std::initializer_list<Control*> controls) {
+    const Control* before = nullptr;
+    for (const Control* c : controls) {
+        if (before) QWidget::setTabOrder(before->Widget(), c->Widget());
+        before = c;
+    }
 }
 
 }  // namespace kit

@@ -5,7 +5,8 @@
 //   typed character; KeyUp follows each key;
 // - a check box's Click whenever its value changes, by the user or by code;
 // - a scroll bar's Change when its value changes (setting the present value fires nothing) and
-//   Scroll while its thumb is dragged; a value outside the range is refused;
+//   Scroll while its thumb is dragged; a value outside the range is refused; it is a Tab stop, and
+//   its arrow and page keys move it as its arrows and its track do;
 // - an option button's Click when it becomes selected;
 // - a drop-down list ignores a text it does not hold.
 // Each control carries its name as the widget's objectName ("Mh3d1(5)" for arrays), which tests and
@@ -16,9 +17,12 @@
 #include "ui/Canvas.h"
 #include "ui/Kit.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QObject;
 
 namespace kit {
 
@@ -57,6 +61,9 @@ public:
     // the focus (hidden, disabled, or its window not shown).
     bool SetFocus();
     bool HasFocus() const;
+    // Whether Tab stops at the control. One left out still takes the focus from the program (a
+    // focus holder out of sight) and, if it takes one at all, from a click.
+    void SetTabStop(bool on);
 
     void SetToolTip(const std::string& text);
     // What a screen reader calls the control. Without a name set here it is what the control
@@ -64,6 +71,9 @@ public:
     // tooltip; a changed caption is announced as changed. A control whose own text does not say
     // what it is (a check box without a caption) is given its name here.
     void SetAccessibleName(const std::string& text);
+    // What a screen reader reads after the name: a fuller account of what the control shows. Without
+    // one it is the tooltip.
+    void SetAccessibleDescription(const std::string& text);
     void SetFont(const Font& f);
     Colour ForeColor() const { return fore_; }
     void SetForeColor(Colour c);
@@ -75,6 +85,9 @@ public:
 
     // Mouse events in the container's scale; only the left, right and middle buttons count.
     MouseHandler MouseDown, MouseMove, MouseUp;
+    // A key pressed while the control has the focus (a KeyCode; shift 1, ctrl 2, alt 4). Setting
+    // the code to 0 keeps the key from the control.
+    std::function<void(int& key, int shift)> KeyDown;
 
 protected:
     Control(Container& parent, std::string name, QWidget* widget);
@@ -121,6 +134,14 @@ public:
     // The label takes the size of its caption.
     void SetAutoSize(bool on);
     void SetWordWrap(bool on);
+    // A label that acts as a button: a Tab stop, pressed with Space or Enter as with a click, heard
+    // as a button by its caption.
+    void SetPressable();
+    // A figure that changes from moment to moment: a screen reader reads it with its unit
+    // ("43 Jahre") whenever it asks, and is not told of every change.
+    void SetLiveReading(const std::string& unit);
+    // Runs the click as if the user had pressed the label (keys, screen readers, tests).
+    void PerformClick();
 
     std::function<void()> Click;
 
@@ -128,12 +149,14 @@ protected:
     bool WantsClickFromMouse() const override { return static_cast<bool>(Click); }
     bool ConsumesMouse() const override { return true; }
     void OnMouseClick() override { Click(); }
+    bool OnKeyPress(int& ascii) override;
     std::string ShownName() const override { return caption_; }
 
 private:
     void Fit();
     std::string caption_;
     bool autoSize_ = false;
+    bool pressable_ = false;
 };
 
 class CommandButton final : public Control {
@@ -143,6 +166,8 @@ public:
     void SetCaption(const std::string& text);
     // Runs the click as if the user had pressed the button (tests, keyboard shortcuts).
     void PerformClick();
+    // Escape, wherever the focus is in the window, presses the button.
+    void SetCancel(bool on);
 
     std::function<void()> Click;
 
@@ -151,6 +176,7 @@ protected:
 
 private:
     std::string caption_;
+    QObject* cancelKey_ = nullptr;
 };
 
 class TextBox final : public Control {
@@ -291,6 +317,10 @@ public:
     using Control::Widget;
 
 };
+
+// The order in which Tab goes through the controls of one window: the first given, then the
+// next, ...; controls not given keep their places after them.
+void SetTabOrder(std::initializer_list<Control*> controls);
 
 }  // namespace kit
 

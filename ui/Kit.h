@@ -52,6 +52,22 @@ enum class Alignment { Left, Right, Center };
 
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
+// Keys as KeyDown reports them: letters and digits by their capital character, and these.
+enum KeyCode {
+    KeyReturn = 13,
+    KeyEscape = 27,
+    KeySpace = 32,
+    KeyPageUp = 33,
+    KeyPageDown = 34,
+    KeyEnd = 35,
+    KeyHome = 36,
+    KeyLeft = 37,
+    KeyUp = 38,
+    KeyRight = 39,
+    KeyDown = 40,
+};
+enum ShiftState { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
 // Mouse events carry the button (or, for moves, the buttons held), the shift state (1 shift,
 // 2 ctrl, 4 alt) and the place in the container's scale.
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;

@@ -6,8 +6,11 @@
 #include "biorhythm/frmBio.h"
 #include "settings/Commands.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -359,6 +362,65 @@ TEST_F(AgeWindow, TheBiorhythmWantsAPersonFirst) {
         EXPECT_TRUE(Forms::BioLoaded()) << '"' << name << '"';
         EXPECT_TRUE(Age().BioOpen);
     }
+}
+
+// ---- From the keyboard and through a screen reader ---------------------------------------------
+
+std::string Heard(const kit::Control& c) {
+    return QAccessible::queryAccessibleInterface(c.Widget())->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(AgeWindow, EveryBoxIsHeardByWhatItHoldsNotByItsText) {
+    Birth("12", "5", "1980", "7", "30");
+    Age().Combo1.SetText("Erika");
+    const std::pair<const kit::Control*, const char*> named[] = {
+        {&Age().Combo1, "Name"},
+        {&Age().Text1, "Geburtstag Tag"},
+        {&Age().Text2, "Geburtstag Monat"},
+        {&Age().Text3, "Geburtstag Jahr"},
+        {&Age().Text4, "Geburtszeit Stunde"},
+        {&Age().Text5, "Geburtszeit Minute"},
+        {&Age().Command1, "Speichern"},
+        {&Age().Command2, "Biorhythmus"},
+    };
+    for (const auto& [control, name] : named) EXPECT_EQ(Heard(*control), name) << control->Name();
+    // The name box's value is the name typed; its text field is called as the box is.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Age().Combo1.Widget());
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    EXPECT_EQ(box->text(QAccessible::Value), "Erika");
+    ASSERT_EQ(box->childCount(), 2);
+    EXPECT_EQ(box->child(1)->text(QAccessible::Name), "Name");
+    EXPECT_EQ(box->child(0)->text(QAccessible::Name), "Name");
+}
+
+TEST_F(AgeWindow, TheTabCycleStartsAtTheNameAndGoesThroughTheBirthToTheButtons) {
+    Age().FocusName();
+    std::vector<std::string> cycle;
+    for (int i = 0; i < 10; ++i) {
+        cycle.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    }
+    EXPECT_EQ(cycle, (std::vector<std::string>{"Combo1", "Text1", "Text2", "Text3", "Text4", "Text5", "Command1",
+                                               "Command2", "Combo1", "Text1"}));
+}
+
+TEST_F(AgeWindow, TheFiguresAreReadWithTheirUnitsAndNoTickIsAnnounced) {
+    Birth("15", "06", "2025");
+    // A listening screen reader is told of a label whose widget changes its name (the kit names a
+    // label by its caption); a running figure's widget keeps the unit as its name, and its figure
+    // joins it only when the reader asks. Over the bus, tests/e2e listens for what is told.
+    Age().Timer1.Fire();
+    clock.Advance(1000);
+    Age().Timer1.Fire();
+    clock.Advance(1000);
+    Age().Timer1.Fire();
+    EXPECT_EQ(Age().lblSekundenAlt.Widget()->accessibleName(), "Sekunden");
+    EXPECT_EQ(Age().Label14.Widget()->accessibleName(), "Sonntag") << "the weekday, new once, is told";
+    EXPECT_EQ(Heard(Age().lblJahreAlt), "0 Jahre");
+    EXPECT_EQ(Heard(Age().lblTageAlt), "365 Tage");
+    EXPECT_EQ(Heard(Age().lblSekundenAlt), "31572002 Sekunden");
+    EXPECT_EQ(Heard(Age().lblYearsOld), "Jahre");
 }
 
 }  // namespace

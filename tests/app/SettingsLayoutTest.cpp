@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using AppModul::ReadStartupSettings;
@@ -96,6 +98,7 @@ TEST(ShutdownWrites, AFirstStartAndCloseWritesThisFile) {
               "[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n"
               "[Position]\r\nTop=3645\r\nLeft=12180\r\nHeight=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\n"
               "Kalender=0\r\nWinStart=0\r\n"
+              "[Orlo's Kronavel]\r\nBenachrichtigungen=1\r\n"
               "[Kalender]\r\nStartday=1\r\n");
 }
 
@@ -119,6 +122,23 @@ TEST(ShutdownWrites, TheNameBoxIsStoredOnlyWithARealName) {
     EXPECT_EQ(w[6], (AppModul::IniWrite{"Position", "Controls", "0"}));
     EXPECT_EQ(w[10], (AppModul::IniWrite{"Position", "WinStart", "1"}));
     EXPECT_EQ(w.back(), (AppModul::IniWrite{"Kalender", "Startday", "0"}));
+}
+
+TEST(StartupSettings, NotificationsAreOnUnlessTheirFlagReadsZero) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"[Orlo's Kronavel]\nWinStart=1\n", true},
+        {"[Orlo's Kronavel]\nBenachrichtigungen=0\n", false},
+        {"[orlo's kronavel]\nbenachrichtigungen=0\n", false},
+        {"[Orlo's Kronavel]\nBenachrichtigungen=1\n", true},
+        {"[Orlo's Kronavel]\nBenachrichtigungen=aus\n", false},
+        {"[Position]\nBenachrichtigungen=0\n", true},
+    };
+    for (const auto& [ini, on] : cases) EXPECT_EQ(ReadStartupSettings(ini).notificationsOn, on) << ini;
+    AppModul::ShutdownState off;
+    off.notificationsOn = false;
+    const auto w = AppModul::ShutdownWrites(off);
+    EXPECT_NE(std::find(w.begin(), w.end(), AppModul::IniWrite{"Orlo's Kronavel", "Benachrichtigungen", "0"}), w.end());
 }
 
 struct CenterCase {

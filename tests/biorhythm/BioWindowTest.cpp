@@ -7,9 +7,13 @@
 #include "calendar/KalenderModul.h"
 #include "settings/Commands.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -76,29 +80,35 @@ TEST_F(BioWindow, OpensCentredWithThePersonsPrimaryCycles) {
     EXPECT_TRUE(Forms::AgeCalc().BioOpen);
 }
 
-TEST_F(BioWindow, AfterTwoThousandTenTheChartDateMustBePicked) {
+TEST_F(BioWindow, OpenedTodayItDrawsTodayWithoutAMessage) {
     StartAt({2026, 6, 15, 10, 0, 0, 0});
-    kit::MessageRequest shown;
-    kit::SetMessagePresenter([&](const kit::MessageRequest& r) {
-        shown = r;
-        return kit::Answer::Ok;
-    });
     Open();
-    EXPECT_EQ(shown.prompt, "The Entered date is not valid.");
-    EXPECT_EQ(shown.title, "Orlo's Kronavel");
-    EXPECT_EQ(shown.icon, kit::Icon::None);
-    EXPECT_EQ(Bio().ChartType, 0);
-    EXPECT_EQ(Bio().Combo6.ListIndex(), -1);
-    EXPECT_EQ(Count(Chart(), Red), 0);
-    EXPECT_FALSE(Bio().Label20.Visible());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Bio().Combo4.Text() + "." + Bio().Combo5.Text() + "." + Bio().Combo6.Text(), "15.6.2026");
+    EXPECT_EQ(Bio().ChartDate, KalenderModul::DayNumber(2026, 6, 15));
+    EXPECT_EQ(Bio().ChartType, 1);
+    EXPECT_GT(Count(Chart(), Red), 300);
+    EXPECT_TRUE(Bio().Label20.Visible());
+    // The lists run from 1900 to 2099, the calendar's last year, for the birth as for the chart.
+    for (const kit::ComboBox* years : {&Bio().Combo3, &Bio().Combo6}) {
+        ASSERT_EQ(years->ListCount(), 200);
+        EXPECT_EQ(years->List(0), "1900");
+        EXPECT_EQ(years->List(199), "2099");
+    }
+}
 
-    EXPECT_EQ(Bio().Picture1.Widget()->accessibleName(), "");
-    Bio().Combo6.PerformPick(99);  // 2009
-    Click(Group(10));
-    EXPECT_EQ(Bio().ChartType, 2);
-    EXPECT_EQ(Bio().Picture1.Widget()->accessibleName(), "Sekundärer Zyklus");
-    EXPECT_GT(Count(Chart(), Yellow), 300);
-    EXPECT_EQ(Count(Chart(), Red), 0);
+TEST_F(BioWindow, APersonBornBefore1910IsDrawnAndOneBefore1900IsNot) {
+    StartAt({2026, 6, 15, 10, 0, 0, 0});
+    Forms::AgeCalc().Text3.SetText("1905");
+    Open();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Bio().BirthDate, KalenderModul::DayNumber(1905, 10, 7));
+    Click(Bio().Command1.Widget());
+    Settle();
+    Forms::AgeCalc().Text3.SetText("1899");
+    Open();
+    EXPECT_EQ(messages, std::vector<std::string>{"The Entered date is not valid."});
+    EXPECT_EQ(Bio().ChartType, 0);
 }
 
 TEST_F(BioWindow, ChartDatesThatDoNotExist) {
@@ -107,7 +117,9 @@ TEST_F(BioWindow, ChartDatesThatDoNotExist) {
     const struct {
         const char *day, *month, *year;
         bool drawn;
-    } cases[] = {{"31", "2", "2009", false}, {"29", "2", "2000", true}, {"29", "2", "2001", false}, {"31", "12", "1910", true}};
+    } cases[] = {{"31", "2", "2009", false}, {"29", "2", "2000", true},  {"29", "2", "2001", false},
+                 {"31", "12", "1910", true},  {"1", "1", "1900", true},   {"29", "2", "1900", false},
+                 {"31", "12", "2099", true}};
     for (const auto& c : cases) {
         messages.clear();
         Bio().ChartType = 0;
@@ -263,6 +275,107 @@ TEST_F(BioWindow, ATwoDigitYearLeavesTheBirthYearUnpicked) {
     EXPECT_EQ(Bio().Combo3.ListIndex(), -1);
     EXPECT_EQ(messages, std::vector<std::string>{"The Entered date is not valid."});
     EXPECT_EQ(Bio().ChartType, 0);
+}
+
+// ---- From the keyboard and through a screen reader ---------------------------------------------
+
+void PressKey(QWidget* w, int key) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(BioWindow, TheGroupSwitchesAreButtonsPressedWithSpaceOrEnter) {
+    StartAt({2009, 6, 15, 10, 0, 0, 0});
+    Open();
+    const struct {
+        int index, key, chartType;
+    } presses[] = {{10, Qt::Key_Space, 2}, {9, Qt::Key_Return, 3}, {11, Qt::Key_Space, 1}};
+    for (const auto& p : presses) {
+        ASSERT_TRUE(Bio().Label40.at(p.index)->SetFocus());
+        PressKey(Group(p.index), p.key);
+        EXPECT_EQ(Bio().ChartType, p.chartType) << p.index;
+    }
+    for (const auto& [index, caption] : std::map<int, std::string>{
+             {7, "<<Heute"}, {9, "Astrologischer Zyklus"}, {10, "Sekundärer Zyklus"}, {11, "Primärer Zyklus"}}) {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Group(index));
+        EXPECT_EQ(heard->role(), QAccessible::Button) << index;
+        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), caption);
+        EXPECT_TRUE(heard->state().focusable) << index;
+        EXPECT_TRUE(heard->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << index;
+    }
+    // A screen reader presses as the keys do.
+    QAccessible::queryAccessibleInterface(Group(10))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Bio().ChartType, 2);
+    // "<<Heute" sets the chart date back to today.
+    Bio().Combo6.SetText("2000");
+    Bio().Label40.at(7)->SetFocus();
+    PressKey(Group(7), Qt::Key_Return);
+    EXPECT_EQ(Bio().Combo6.Text(), "2009");
+}
+
+TEST_F(BioWindow, TabGoesThroughTheDateTheChartTheGroupsAndTheCloseButton) {
+    StartAt({2009, 6, 15, 10, 0, 0, 0});
+    Open();
+    EXPECT_TRUE(Bio().Combo4.HasFocus()) << "the chart takes the keyboard when it opens";
+    std::vector<std::string> cycle;
+    for (int i = 0; i < 10; ++i) {
+        cycle.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    }
+    EXPECT_EQ(cycle, (std::vector<std::string>{"Combo4", "Combo5", "Combo6", "Label40(7)", "Picture1", "Label40(11)",
+                                               "Label40(10)", "Label40(9)", "Command1", "Combo4"}));
+    const std::pair<kit::ComboBox*, const char*> lists[] = {{&Bio().Combo4, "Tag"}, {&Bio().Combo5, "Monat"}, {&Bio().Combo6, "Jahr"}};
+    for (const auto& [list, name] : lists) {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list->Widget());
+        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), name);
+        EXPECT_EQ(heard->text(QAccessible::Value).toStdString(), list->Text());
+    }
+    for (const kit::Control* held : std::initializer_list<const kit::Control*>{&Bio().Combo1, &Bio().Combo2, &Bio().Combo3, &Bio().Combo11})
+        EXPECT_FALSE(held->Widget()->isVisible()) << held->Name();
+}
+
+TEST_F(BioWindow, TheArrowsMoveTheReadOutFromDayToDayWithinTheChart) {
+    StartAt({2009, 6, 15, 10, 0, 0, 0});
+    Open();
+    QWidget* chart = Bio().Picture1.Widget();
+    ASSERT_TRUE(Bio().Picture1.SetFocus());
+    const struct {
+        int key, times;
+        const char* moment;
+    } moves[] = {
+        {Qt::Key_Right, 1, "16.06.2009"}, {Qt::Key_Left, 2, "14.06.2009"},
+        {Qt::Key_Left, 40, "30.05.2009"},  // the chart's first day
+        {Qt::Key_Right, 40, "29.06.2009"},  // its last
+    };
+    for (const auto& m : moves) {
+        for (int i = 0; i < m.times; ++i) PressKey(chart, m.key);
+        EXPECT_EQ(Bio().Label20.Caption(), m.moment);
+        EXPECT_EQ(chart->accessibleDescription().toStdString(), m.moment);
+    }
+    // From where the mouse left it, the next key goes on to the next day's beginning.
+    MoveTo(chart, {264, 152});
+    EXPECT_EQ(Bio().Label20.Caption(), "15.06.2009 12:00:00");
+    PressKey(chart, Qt::Key_Right);
+    EXPECT_EQ(Bio().Label20.Caption(), "16.06.2009");
+    EXPECT_TRUE(Bio().Picture1.HasFocus());
+}
+
+TEST_F(BioWindow, EscapeClosesTheChartAsItsCloseButtonDoes) {
+    StartAt({2009, 6, 15, 10, 0, 0, 0});
+    Open();
+    Bio().Move(3000, 1500);
+    Bio().Label40.at(11)->SetFocus();
+    // As the window system delivers it, through the window's shortcuts.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Forms::BioLoaded());
+    Settle();
+    EXPECT_FALSE(Forms::AgeCalc().BioOpen);
+    EXPECT_TRUE(Forms::AgeCalc().Command2.HasFocus()) << "the keyboard is back at the button that opened the chart";
+    EXPECT_EQ(Ini(), "[Bio]\r\nTop=1500\r\nLeft=3000\r\n");
 }
 
 }  // namespace

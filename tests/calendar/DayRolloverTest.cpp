@@ -3,6 +3,7 @@
 #include "CalendarFixture.h"
 
 #include "options/Opti.h"
+#include "platform/Notifications.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ TEST_F(DayRollover, AnEntryWithAlarmAtMidnightRingsAtOnce) {
 TEST_F(DayRollover, ANoteTypedAcrossMidnightStaysWithItsDay) {
     const std::string tomorrow = "[Data]\r\nHinweis=Zahnarzt\r\nAlarm=07:15\r\n";
     WriteEntry("21-12-2026.dat", tomorrow);
+    platform::NotificationRecorder desktop;
+    const platform::ScopedNotifier useDesktop(desktop);
     StartOn(At(20, 23, 59, 50));
     Run(At(20, 23, 59, 50), 100);
     Kalender& c = Cal();
@@ -140,6 +143,9 @@ TEST_F(DayRollover, ANoteTypedAcrossMidnightStaysWithItsDay) {
     Run(At(20, 23, 59, 59, 900), 200);  // midnight passes between two keys
     EXPECT_EQ(Options().AlarmTimeText(), "07:15") << "the new day's alarm is armed at midnight";
     EXPECT_TRUE(Clock().AlarmOn());
+    // The new day's note reaches the desktop at midnight, not the one being typed.
+    ASSERT_FALSE(desktop.Shown().empty());
+    EXPECT_EQ(desktop.Shown().back().body, "Montag, 21. Dezember 2026\nZahnarzt");
     c.Text1.Type("hijklm");
     c.tmrNewDay.Fire();
     EXPECT_EQ(c.Label1.Caption(), "20. Dezember");

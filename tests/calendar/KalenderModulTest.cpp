@@ -165,4 +165,10 @@ TEST(TodayWeekdayText, ChangesAtMidnight) {
     EXPECT_EQ(TodayWeekdayText(), "SAMSTAG");
 }
 
+TEST(FullDateText, WeekdayDayMonthNameAndYear) {
+    EXPECT_EQ(FullDateText(2026, 3, 5), "Donnerstag, 5. März 2026");
+    EXPECT_EQ(FullDateText(2024, 2, 29), "Donnerstag, 29. Februar 2024");
+    EXPECT_EQ(FullDateText(2000, 1, 1), "Samstag, 1. Januar 2000");
+}
+
 }  // namespace

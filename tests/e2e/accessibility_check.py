@@ -34,7 +34,8 @@ WANTED = [
     ("push button", "voriger Eintrag"),
     ("push button", "nächster Eintrag"),
     ("push button", "Aktuelles Datum"),
-    ("label", "15"),
+    ("table", "Tage"),
+    ("table cell", "15"),
     ("label", "Sonntag"),
     ("text", "Notiz"),
     ("scroll bar", "Monat"),
@@ -43,7 +44,7 @@ WANTED = [
 # Control names of the program's windows: kind prefixes and numbered plain names.
 INTERNAL = re.compile(
     r"^((lbl|cmd|chk|txt|shp|lin|mnu|frm)[A-Z]\w*|(Command|Label|Frame|Check|HScroll|Text|Combo|Picture|Option)\d+"
-    r"|Opti|Mh3d1|MonthScroll|YearScroll|TextMonth|Yr|dum)(\(\d+\))?$"
+    r"|Opti|Mh3d1|DayGrid|MonthScroll|YearScroll|TextMonth|Yr|dum)(\(\d+\))?$"
 )
 
 

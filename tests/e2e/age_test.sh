@@ -6,18 +6,8 @@
 # the date and percentage under the mouse; a name typed is stored as typed, never completed from
 # the list; the people of a settings file written elsewhere, each picked with their fields.
 # Usage: age_test.sh KRONAVEL KV-SHOT KV-COLOUR-COUNT   (KV_E2E_KEEP=DIR keeps its folder there)
-if [ -z "${KV_E2E_BUS:-}" ]; then
-  # A session bus of the test's own. The accessibility bus keeps its socket in the runtime folder,
-  # or without one in a folder that every session of the user shares: a runtime folder of the
-  # test's own keeps sessions that run at once apart.
-  runtime=$(mktemp -d)
-  chmod 700 "$runtime"
-  status=0
-  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
 . "$(dirname "$0")/lib.sh"
+on_own_session_bus "$0" "$@"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
 names="$here/names.py" texts="$here/texts.py"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
@@ -36,9 +26,7 @@ trap cleanup EXIT
 cp "$binary" "$home/kronavel"
 cd /
 
-# A screen reader switches the accessibility bus on; programs started afterwards take part.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "no accessibility bus"
+screen_reader_on
 
 # The program itself is the process started, with libfaketime first among its libraries.
 start() {
@@ -47,8 +35,6 @@ start() {
   pid=$!
 }
 
-# "x y" of a window's inside on the screen.
-origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
 # Clicks the point x, y (pixels) inside a window.
 click_in() {
   local ox oy
@@ -62,8 +48,11 @@ type_in() {
 }
 heard() { "$names" "$pid" >"$home/heard" 2>>"$home/heard-errors"; }
 hears() { heard && grep -qxF "$1" "$home/heard"; }
-# The seven figures of the age calculator: the seven labels before the unit "Jahre".
-figures() { heard && grep -B7 -xF 'label|Jahre' "$home/heard" | head -n 7 | cut -d'|' -f2 | paste -sd' '; }
+# The seven figures of the age calculator, each heard with its unit ("0 Jahre"), without the units.
+figures() {
+  heard && grep -E '^label\|-?[0-9]+ (Jahre|Monate|Wochen|Tage|Stunden|Minuten|Sekunden)$' "$home/heard" | head -n 7 |
+    cut -d'|' -f2 | cut -d' ' -f1 | paste -sd' '
+}
 figures_start() { [[ "$(figures)" == "0 11 52 365 8770 "* ]]; }
 
 # --- The figures of a birth 365 days ago, typed into the calculator.
@@ -97,7 +86,7 @@ grep -qxF $'LastUser=Erika\r' "$home/Kronavel.ini" || fail "LastUser is not Erik
 start
 wait_until "the age calculator did not open again" window_of_width "$pid" 232 >/dev/null
 age=$(window_of_width "$pid" 232)
-listed() { hears 'combo box|Erika' && hears 'list item|Erika'; }
+listed() { hears 'combo box|Name' && hears 'list item|Erika'; }
 wait_until "Erika is not listed after the restart: $(cat "$home/heard")" listed
 
 # --- Typed with real keys, "Eri" stays "Eri": the list does not complete it to Erika.

@@ -63,6 +63,9 @@ frame_of() {
   echo "$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))"
 }
 
+# "x y" of a window's inside on the screen.
+origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+
 frame_is() { [ "$(frame_of "$1")" = "$2" ]; }
 
 # Waits until a window's frame is "left top width height".
@@ -160,4 +163,55 @@ clock_and_calendar() {
     [ "$kl $kt" = "$cl $((ct + ch))" ]
   }
   wait_until "the calendar was not docked under the clock" docked_under
+}
+
+# on_own_session_bus "$0" "$@": run first thing in a script, runs the script again on a session
+# bus of its own and ends with its status. The accessibility bus keeps its socket in the runtime
+# folder, or without one in a folder that every session of the user shares: a runtime folder of
+# the script's own keeps sessions that run at once apart.
+on_own_session_bus() {
+  [ -z "${KV_E2E_BUS:-}" ] || return 0
+  local runtime status=0
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  KV_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
+}
+
+# A screen reader switches the accessibility bus on; programs started afterwards take part.
+screen_reader_on() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "no accessibility bus"
+}
+
+# What a screen reader hears of process $1 (names.py's lines; more options after the pid).
+heard_of() { /usr/bin/python3 "$here/names.py" "$@" 2>/dev/null; }
+# "role|name" of what has the keyboard focus in process $1 (a grid's focused cell comes after it;
+# the current entry of a closed list says it is focused too, and is passed over).
+focused_in() { heard_of "$1" --state focused | grep -v '^list item|' | head -n 1; }
+focus_is() { [[ "$(focused_in "$pid")" == $1 ]]; }
+# press KEY WANTED: one key to the program $pid, then waits until its focus is on WANTED
+# ("role|name", a pattern).
+press() {
+  xdotool key "$1"
+  wait_until "after $1 the focus is on $(focused_in "$pid"), not on $2" focus_is "$2"
+}
+# tab_to WANTED: Tab until the focus of the program $pid is on WANTED; gives up after a round.
+tab_to() {
+  local i now
+  now=$(focused_in "$pid")
+  for i in $(seq 1 20); do
+    [[ "$now" == $1 ]] && return 0
+    now=$(tab_from "$now")
+  done
+  fail "Tab never came to $1"
+}
+# tab_from WHERE: one Tab; prints where the focus went, once it has left WHERE.
+tab_from() {
+  local before=$1 now=""
+  xdotool key Tab
+  moved() { now=$(focused_in "$pid") && [ "$now" != "$before" ]; }
+  wait_until "Tab did not move the focus from $before" moved
+  echo "$now"
 }

@@ -1,11 +1,18 @@
 // The kit's event and geometry behaviour that the windows rely on, on Qt's offscreen platform.
+#include "ui/CellGrid.h"
 #include "ui/Controls.h"
+#include "ui/FocusMark.h"
 #include "ui/Form.h"
 #include "ui/Menu.h"
 #include "ui/Shapes.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -458,3 +465,221 @@ TEST_F(KitPress, TheWindowFollowsADragFromItsSurfaceButNotAMoveOverAControl) {
 }
 
 }  // namespace
+
+// ---- The keyboard, the focus mark and what a screen reader hears of them ------------------------
+
+namespace {
+
+void Keystroke(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void TabFrom(QWidget* w) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(w, &tab);
+}
+
+// A window with a text box, a box, a pressable label and a focus holder, on black.
+class KitKeys : public ::testing::Test {
+protected:
+    KitKeys() {
+        f.Move(0, 0, 3000, 3000);
+        text.Move(20, 20, 80, 20);
+        box.Move(20, 60, 17, 17);
+        box.SetAccessibleName("ALARM");
+        group.Move(20, 100, 100, 17);
+        group.Click = [this] { ++groupClicks; };
+        group.SetPressable();
+        holder.Move(20, 400, 10, 10);
+        holder.SetAccessibleName("Fenster");
+        holder.SetTabStop(false);
+        f.Show();
+        Settle();
+    }
+
+    Form f{"frm", Form::Kind::Main, ScaleMode::Pixels, colours::Black};
+    TextBox text{f, "Text1", "07"};
+    CheckBox box{f, "chkOnOff"};
+    Label group{f, "Label40(11)", "Primärer Zyklus"};
+    CommandButton holder{f, "dum", ""};
+    int groupClicks = 0;
+};
+
+}  // namespace
+
+TEST_F(KitKeys, APressableLabelIsATabStopPressedWithSpaceOrEnterAndHeardAsAButton) {
+    ASSERT_TRUE(group.SetFocus());
+    Keystroke(group.Widget(), Qt::Key_Space);
+    Keystroke(group.Widget(), Qt::Key_Return);
+    Keystroke(group.Widget(), Qt::Key_A);
+    EXPECT_EQ(groupClicks, 2);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(group.Widget());
+    EXPECT_EQ(heard->role(), QAccessible::Button);
+    EXPECT_EQ(heard->text(QAccessible::Name), "Primärer Zyklus");
+    heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(groupClicks, 3);
+    // A plain label with a click takes no focus and no keys.
+    Label plain(f, "Label3", "legend");
+    int plainClicks = 0;
+    plain.Click = [&] { ++plainClicks; };
+    EXPECT_FALSE(plain.SetFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(plain.Widget())->role(), QAccessible::StaticText);
+}
+
+TEST_F(KitKeys, TabPassesTheFocusHolderByWhichStillTakesTheFocusFromTheProgram) {
+    ASSERT_TRUE(text.SetFocus());
+    std::vector<std::string> cycle;
+    for (int i = 0; i < 4; ++i) {
+        cycle.push_back(QApplication::focusWidget()->objectName().toStdString());
+        TabFrom(QApplication::focusWidget());
+    }
+    EXPECT_EQ(cycle, (std::vector<std::string>{"Text1", "chkOnOff", "Label40(11)", "Text1"}));
+    EXPECT_TRUE(holder.SetFocus());
+    EXPECT_TRUE(holder.HasFocus());
+}
+
+TEST_F(KitKeys, KeyDownReportsTheKeyAndCanKeepItFromTheControl) {
+    std::vector<std::pair<int, int>> seen;
+    text.KeyDown = [&](int& key, int shift) {
+        seen.push_back({key, shift});
+        if (key == KeyDown) key = 0;
+    };
+    int changes = 0;
+    text.Change = [&] { ++changes; };
+    text.SetFocus();
+    Keystroke(text.Widget(), Qt::Key_PageDown, Qt::ControlModifier);
+    Keystroke(text.Widget(), Qt::Key_Down);
+    static_cast<QLineEdit*>(text.Widget())->selectAll();
+    Keystroke(text.Widget(), Qt::Key_Space);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{KeyPageDown, CtrlMask}, {KeyDown, 0}, {KeySpace, 0}}));
+    EXPECT_EQ(text.Text(), " ") << "a key left to the control does its work";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(KitKeys, EscapeAnywhereInTheWindowPressesTheCancelButton) {
+    CommandButton close(f, "Command1", "x");
+    int closes = 0;
+    close.Click = [&] { ++closes; };
+    close.SetCancel(true);
+    text.SetFocus();
+    QTest::keyClick(text.Widget(), Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
+    close.SetCancel(false);
+    QTest::keyClick(text.Widget(), Qt::Key_Escape);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(KitKeys, AComboBoxIsCalledByItsNameAndItsListAndFieldBearIt) {
+    ComboBox list(f, "Combo4", ComboBox::Style::List);
+    for (const char* day : {"1", "2", "3"}) list.AddItem(day);
+    list.SetText("2");
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list.Widget());
+    EXPECT_EQ(heard->role(), QAccessible::ComboBox);
+    EXPECT_EQ(heard->text(QAccessible::Name), "2") << "without a name of its own, what it shows";
+    list.SetAccessibleName("Tag");
+    EXPECT_EQ(heard->text(QAccessible::Name), "Tag");
+    EXPECT_EQ(heard->text(QAccessible::Value), "2");
+    ASSERT_EQ(heard->childCount(), 1);
+    EXPECT_EQ(heard->child(0)->text(QAccessible::Name), "Tag");
+    // Its value is read from the list, where the entry shown is the selected one, open or closed.
+    list.SetText("3");
+    EXPECT_TRUE(static_cast<QComboBox*>(list.Widget())->view()->selectionModel()->isRowSelected(2, {}));
+
+    ComboBox name(f, "Combo1", ComboBox::Style::Editable, "Dein Name hier");
+    name.SetAccessibleName("Name");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(name.Widget());
+    EXPECT_EQ(box->text(QAccessible::Name), "Name");
+    EXPECT_EQ(box->text(QAccessible::Value), "Dein Name hier");
+    ASSERT_EQ(box->childCount(), 2);
+    EXPECT_EQ(box->child(1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->child(1)->text(QAccessible::Name), "Name");
+}
+
+namespace {
+// Pixels of a colour in the ring around a control: the band `width` pixels wide just outside it.
+int RingPixels(const QImage& window, QRect control, int width, QRgb colour) {
+    int n = 0;
+    const QRect outer = control.adjusted(-width, -width, width, width);
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!control.contains(x, y) && window.valid(x, y) && window.pixel(x, y) == colour) ++n;
+    return n;
+}
+constexpr QRgb kRingYellow = 0xFFFFE600, kBlack = 0xFF000000;
+}  // namespace
+
+TEST_F(KitKeys, TheFocusedControlIsRingedInYellowAndBlackOnAnyBackground) {
+    const QRect textRect = text.Widget()->geometry(), boxRect = box.Widget()->geometry();
+    box.SetFocus();
+    Settle();
+    QImage shot = f.Host()->grab().toImage();
+    // On black the yellow shows all around the box, two pixels wide.
+    const int around = 2 * (boxRect.width() + boxRect.height()) * 2;
+    EXPECT_GE(RingPixels(shot, boxRect, kFocusRingWidth, kRingYellow), around);
+    EXPECT_EQ(RingPixels(shot, textRect, kFocusRingWidth, kRingYellow), 0);
+    EXPECT_EQ(FocusMarkTarget(), box.Widget());
+
+    text.SetFocus();
+    Settle();
+    shot = f.Host()->grab().toImage();
+    EXPECT_EQ(RingPixels(shot, boxRect, kFocusRingWidth, kRingYellow), 0) << "the mark has left the box";
+    EXPECT_GE(RingPixels(shot, textRect, kFocusRingWidth, kRingYellow), 2 * (textRect.width() + textRect.height()) * 2);
+
+    // On a light grey surface its black edge shows it.
+    PictureBox grey(f, "Picture1", ScaleMode::Pixels, colours::LightGrey);
+    grey.Move(100, 100, 80, 50);
+    ScrollBar bar(grey, "MonthScroll", ScrollBar::Orientation::Horizontal, 1, 12, 1);
+    bar.Move(10, 10, 60, 17);
+    ASSERT_TRUE(bar.SetFocus()) << "a scroll bar is a Tab stop";
+    Settle();
+    shot = f.Host()->grab().toImage();
+    const QRect barRect(bar.Widget()->mapTo(f.Host(), QPoint(0, 0)), bar.Widget()->size());
+    EXPECT_GE(RingPixels(shot, barRect, kFocusRingWidth, kBlack), 2 * (barRect.width() + barRect.height()));
+    // The mark takes no press: a click beside the control lands where it always did.
+    EXPECT_EQ(f.Host()->childAt(barRect.topLeft() - QPoint(1, 1)), grey.Widget());
+}
+
+TEST(KitGrid, ACellGridIsOneTabStopHeardAsATableOfItsCells) {
+    Form f("frm", Form::Kind::Companion, ScaleMode::Twips, colours::Black);
+    CellGrid grid(f, "DayGrid", 3);
+    grid.Move(0, 0, 1500, 600);
+    ControlArray<Label> cells(grid, "Mh3d1", 0, 5);
+    std::vector<Label*> all;
+    for (int k = 0; k <= 5; ++k) {
+        cells[k].SetCaption(std::to_string(k + 1));
+        cells[k].Move(450 * (k % 3), 300 * (k / 3), 450, 300);
+        all.push_back(&cells[k]);
+    }
+    grid.SetCells(all);
+    grid.SetAccessibleName("Tage");
+    grid.CellDescription = [](int k) { return "Tag " + std::to_string(k + 1); };
+    grid.SetCurrentCell(4);
+    f.Show();
+    Settle();
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid.Widget());
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Tage");
+    EXPECT_EQ(table->tableInterface()->rowCount(), 2);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 3);
+    QAccessibleInterface* five = table->tableInterface()->cellAt(1, 1);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->role(), QAccessible::Cell);
+    EXPECT_EQ(five->text(QAccessible::Name), "5");
+    EXPECT_EQ(five->text(QAccessible::Description), "Tag 5");
+    EXPECT_TRUE(five->state().selected);
+    EXPECT_EQ(five->parent(), table);
+    EXPECT_EQ(table->indexOfChild(five), 4);
+    EXPECT_FALSE(table->child(0)->state().selected);
+
+    ASSERT_TRUE(grid.SetFocus());
+    EXPECT_TRUE(five->state().focused);
+    EXPECT_EQ(FocusMarkTarget(), cells[4].Widget());
+    grid.SetCurrentCell(0);
+    EXPECT_EQ(FocusMarkTarget(), cells[0].Widget());
+    EXPECT_FALSE(five->state().selected);
+}

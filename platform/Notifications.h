@@ -1,0 +1,61 @@
+#pragma once
+// Desktop notifications: a short message that the desktop shows over whatever the user looks at
+// and a screen reader announces. Handing one on never waits for anything; where nobody shows
+// notifications, nothing happens.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Notification {
+    std::string summary;  // the title line
+    std::string body;     // plain text
+    bool urgent = false;  // stays until the user dismisses it, where the desktop can do that
+    friend bool operator==(const Notification&, const Notification&) = default;
+};
+
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // Hands the notification on and returns at once.
+    virtual void Notify(const Notification& n) = 0;
+};
+
+// The notifier in use: none, so silence, until the program or a test puts one in place.
+Notifier& notifier();
+// Puts a notifier in place for the whole program; nullptr restores silence.
+void SetNotifier(Notifier* replacement);
+
+// The freedesktop notification service on the session bus (org.freedesktop.Notifications). The
+// call goes out without waiting for an answer; a bus without the service answers with an error
+// that is dropped, and a service that never answers holds up nothing.
+class DesktopNotifier final : public Notifier {
+public:
+    void Notify(const Notification& n) override;
+};
+
+// A body for a service that reads its bodies as markup: the text with &, < and > written as
+// entities, so that it shows as typed.
+std::string MarkupEscaped(const std::string& text);
+
+// Keeps, in order, everything it was asked to show.
+class NotificationRecorder final : public Notifier {
+public:
+    void Notify(const Notification& n) override { shown_.push_back(n); }
+    const std::vector<Notification>& Shown() const { return shown_; }
+    void Clear() { shown_.clear(); }
+
+private:
+    std::vector<Notification> shown_;
+};
+
+// Installs a notifier for the lifetime of the guard (tests).
+class ScopedNotifier {
+public:
+    explicit ScopedNotifier(Notifier& n) { SetNotifier(&n); }
+    ~ScopedNotifier() { SetNotifier(nullptr); }
+    ScopedNotifier(const ScopedNotifier&) = delete;
+    ScopedNotifier& operator=(const ScopedNotifier&) = delete;
+};
+
+}  // namespace platform

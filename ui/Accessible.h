@@ -1,0 +1,20 @@
+#pragma once
+// What a screen reader hears of the kit's controls where Qt's own account does not fit them
+// (kit-internal): a grid heard as a table of cells with one selected, a label that is pressed like a
+// button, a running figure read with its unit without being announced at every change, and a combo
+// box called by its own name rather than by the entry it shows.
+class QWidget;
+
+namespace kit {
+
+class Control;
+
+enum class AccessibleKind { Table, Cell, Button, LiveFigure, ComboBox };
+
+// Gives the widget its kind of account; an account Qt made of it before is dropped.
+void SetAccessibleKind(QWidget* w, AccessibleKind kind);
+
+// The kit control a widget belongs to; nullptr for any other widget.
+Control* ControlOf(const QWidget* w);
+
+}  // namespace kit

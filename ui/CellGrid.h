@@ -1,0 +1,43 @@
+#pragma once
+// A grid of cells that is one control: a single Tab stop whose keys the window handles (KeyDown),
+// heard by a screen reader as a table whose cells are its labels, row by row, with the current cell
+// selected, and while the grid has the focus, focused. The focus mark frames the current cell.
+#include "ui/Controls.h"
+
+#include <memory>
+#include <vector>
+
+namespace kit {
+
+class CellGrid final : public Control, public Container {
+public:
+    CellGrid(Container& parent, std::string name, int columns);
+    ~CellGrid() override;
+
+    // The cells, labels made with the grid as their container, in reading order.
+    void SetCells(std::vector<Label*> cells);
+    const std::vector<Label*>& Cells() const { return cells_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return (static_cast<int>(cells_.size()) + columns_ - 1) / columns_; }
+
+    // The current cell, -1 for none.
+    int CurrentCell() const { return current_; }
+    void SetCurrentCell(int index);
+    // The widget of the current cell, or nullptr.
+    QWidget* CurrentCellWidget() const;
+
+    // What a screen reader reads after a cell's name (its caption), asked for when it reads it.
+    std::function<std::string(int cell)> CellDescription;
+
+private:
+    class FocusWatch;
+    // Tells a screen reader which cell is current (focused, while the grid has the focus).
+    void AnnounceCurrent(int before);
+
+    std::vector<Label*> cells_;
+    int columns_;
+    int current_ = -1;
+    std::unique_ptr<FocusWatch> focusWatch_;
+};
+
+}  // namespace kit
