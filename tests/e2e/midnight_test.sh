@@ -21,11 +21,12 @@ entry=$(printf '[Data]\r\nHinweis=Zahnarzt\r\nAlarm=07:15\r')
 printf '%s\n' "$entry" >"$home/Data/12-12-2026.dat"
 cd /
 
-# 200 ms of the program's time before midnight are 10 s of real time.
-lead=200
+# 500 ms of the program's time before midnight are 25 s of real time, for the start and the docking
+# of a sanitized build on a busy machine.
+lead=500
 speed=0.02
 start_ns=$(date +%s%N)
-start_at "2026-12-11 23:59:59.8" "x$speed" "$home/kronavel"
+start_at "2026-12-11 23:59:59.5" "x$speed" "$home/kronavel"
 pid=$!
 # Docked by the program's 25 ms tick, which the slow clock makes 1.25 s.
 clock_and_calendar "$pid"
