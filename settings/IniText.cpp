@@ -1,5 +1,7 @@
 #include "settings/IniText.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "settings/Codepage.h"
@@ -56,18 +58,32 @@ Entry Classify(std::string_view file, size_t begin, size_t end) {
     return e;
 }
 
-std::vector<Entry> Parse(std::string_view file) {
-    std::vector<Entry> entries;
-    for (size_t pos = ContentStart(file); pos < file.size();) {
-        const size_t stop = file.find_first_of("\r\n", pos);
-        if (stop == std::string_view::npos) {
-            entries.push_back(Classify(file, pos, file.size()));
-            break;
-        }
-        entries.push_back(Classify(file, pos, stop));
-        pos = stop + (file.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+// Calls f(begin, end) for each line of file[from, to), `end` before its line break; LF, CRLF and a
+// lone CR end a line. The next LF and CR are each searched once, so the walk stays linear whatever
+// the line ends.
+template <class F>
+void ForEachLine(std::string_view file, size_t from, size_t to, F f) {
+    const char* const data = file.data();
+    const auto find = [&](char c, size_t at) {
+        const void* hit = at < to ? std::memchr(data + at, c, to - at) : nullptr;
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : to;
+    };
+    size_t nextLf = find('\n', from), nextCr = find('\r', from);
+    for (size_t pos = from; pos < to;) {
+        if (nextLf < pos) nextLf = find('\n', pos);
+        if (nextCr < pos) nextCr = find('\r', pos);
+        const size_t stop = std::min(nextLf, nextCr);
+        f(pos, stop);
+        if (stop == to) break;
+        pos = stop + (data[stop] == '\r' && stop + 1 < to && data[stop + 1] == '\n' ? 2 : 1);
     }
-    return entries;
+}
+
+// Whether the line may open a section: its first character past the blanks is "[". Most lines do
+// not, and need no closer look.
+bool MayOpenSection(std::string_view file, size_t begin, size_t end) {
+    while (begin < end && IsBlank(file[begin])) ++begin;
+    return begin < end && file[begin] == '[';
 }
 
 // The line end a new line gets: the file's first one, CRLF when it has none.
@@ -99,32 +115,6 @@ bool KeyReadsBack(std::string_view key) { return key.find('=') == std::string_vi
 
 std::string_view Text(std::string_view file, Span s) { return file.substr(s.begin, s.end - s.begin); }
 
-// Decoding the stored form keeps a text that was not UTF-8 comparable with what the file holds.
-bool SameName(std::string_view file, Span stored, const std::string& wanted) {
-    return codepage::EqualIgnoringCase(codepage::Decode(Text(file, stored)), codepage::Decode(codepage::Encode(wanted)));
-}
-
-struct Found {
-    const Entry* section = nullptr;
-    const Entry* key = nullptr;
-    const Entry* lastKey = nullptr;  // of the section found
-};
-
-Found Find(std::string_view file, const std::vector<Entry>& entries, const std::string& section, const std::string& key) {
-    Found found;
-    for (const Entry& e : entries) {
-        if (!found.section) {
-            if (e.kind == Kind::Section && SameName(file, e.name, section)) found.section = &e;
-            continue;
-        }
-        if (e.kind == Kind::Section) break;
-        if (e.kind != Kind::Key) continue;
-        found.lastKey = &e;
-        if (!found.key && SameName(file, e.name, key)) found.key = &e;
-    }
-    return found;
-}
-
 // The first `count` characters of a UTF-8 text.
 std::string FirstChars(std::string text, size_t count) {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -137,77 +127,147 @@ std::string FirstChars(std::string text, size_t count) {
     return text;
 }
 
+// The name as lookups compare it: decoded, with letter case folded.
+std::string FoldedName(std::string_view stored) { return codepage::FoldCase(codepage::Decode(stored)); }
+
+// A name asked for or written, as lookups compare it: made one line, trimmed, stored and folded.
+std::string WantedName(std::string_view name) { return FoldedName(codepage::Encode(CleanName(name))); }
+
 }  // namespace
 
 std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key) {
-    return Document(file).Read(section, key);
+    return Document(std::string(file)).Read(section, key);
 }
 
-namespace {
-// The name as lookups compare it: decoded, with letter case folded.
-std::string FoldedName(std::string_view stored) { return codepage::FoldCase(codepage::Decode(stored)); }
-}  // namespace
+Document::Document(std::string bytes) : bytes_(std::move(bytes)) {
+    const std::string_view file = bytes_;
+    ForEachLine(file, ContentStart(file), file.size(), [&](size_t begin, size_t end) {
+        if (!MayOpenSection(file, begin, end)) return;
+        const Entry e = Classify(file, begin, end);
+        if (e.kind != Kind::Section) return;
+        // Any section line ends the section before it.
+        if (!sections_.empty() && sections_.back().end == 0) sections_.back().end = begin;
+        // Only the first section of a name counts; the others are only where the one before ends.
+        if (!byName_.emplace(FoldedName(Text(file, e.name)), sections_.size()).second) return;
+        sections_.emplace_back().headerEnd = e.lineEnd;
+    });
+    if (!sections_.empty() && sections_.back().end == 0) sections_.back().end = file.size();
+}
 
-Document::Document(std::string_view file) : file_(file) {
-    std::unordered_map<std::string, bool> sectionsSeen;
-    std::string current;   // folded name of the section whose keys count, with its NUL
-    bool counting = false; // only the first section of a name counts
-    for (const Entry& e : Parse(file)) {
-        if (e.kind == Kind::Section) {
-            const std::string name = FoldedName(Text(file, e.name));
-            counting = sectionsSeen.emplace(name, true).second;
-            current = name + '\0';
-        } else if (e.kind == Kind::Key && counting) {
-            // emplace keeps the first key of a name.
-            values_.emplace(current + FoldedName(Text(file, e.name)), std::pair{e.value.begin, e.value.end});
-        }
-    }
+const Document::Keys& Document::KeysOf(const Section& s) const {
+    if (s.keys) return *s.keys;
+    Keys keys;
+    const std::string_view file = bytes_;
+    ForEachLine(file, s.headerEnd, s.end, [&](size_t begin, size_t end) {
+        // The first "line" is the rest of the header's, empty: it holds nothing.
+        if (begin == s.headerEnd) return;
+        const Entry e = Classify(file, begin, end);
+        if (e.kind != Kind::Key) return;
+        keys.insertAt = e.lineEnd - s.headerEnd;
+        // emplace keeps the first key of a name.
+        keys.values.emplace(FoldedName(Text(file, e.name)),
+                            Span{e.value.begin - s.headerEnd, e.value.end - s.headerEnd});
+    });
+    return s.keys.emplace(std::move(keys));
 }
 
 std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
-    const std::string wanted = FoldedName(codepage::Encode(CleanName(section))) + '\0' +
-                               FoldedName(codepage::Encode(CleanName(key)));
-    const auto it = values_.find(wanted);
-    if (it == values_.end() || it->second.first == it->second.second) return std::nullopt;
-    return FirstChars(codepage::Decode(file_.substr(it->second.first, it->second.second - it->second.first)),
+    const auto s = byName_.find(WantedName(section));
+    if (s == byName_.end()) return std::nullopt;
+    const Section& sec = sections_[s->second];
+    const Keys& keys = KeysOf(sec);
+    const auto it = keys.values.find(WantedName(key));
+    if (it == keys.values.end() || it->second.begin == it->second.end) return std::nullopt;
+    return FirstChars(codepage::Decode(Text(bytes_, {sec.headerEnd + it->second.begin, sec.headerEnd + it->second.end})),
                       kMaxValueLength);
 }
 
-std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+void Document::Shift(size_t sectionIndex, size_t at, std::ptrdiff_t delta) {
+    Section& s = sections_[sectionIndex];
+    s.end += delta;
+    if (s.keys) {
+        const size_t relative = at - s.headerEnd;
+        // A value that ends its line where the change starts (an empty one at the line's end)
+        // stays; the place for a new key line at the change's place moves with it.
+        for (auto& [name, value] : s.keys->values) {
+            if (value.begin > relative) {
+                value.begin += delta;
+                value.end += delta;
+            }
+        }
+        if (s.keys->insertAt >= relative) s.keys->insertAt += delta;
+    }
+    // Offsets inside the later sections are relative to their headers: only the headers move.
+    for (size_t i = sectionIndex + 1; i < sections_.size(); ++i) {
+        sections_[i].headerEnd += delta;
+        sections_[i].end += delta;
+    }
+}
+
+bool Document::Write(std::string_view section, std::string_view key, std::string_view value) {
     const std::string sectionName = CleanName(section);
     const std::string keyName = CleanName(key);
-    if (!KeyReadsBack(keyName)) return std::string(file);
+    if (!KeyReadsBack(keyName)) return false;
     // The reader drops the blanks around a value, so they are not stored: the same value written
     // again then gives the same bytes.
     const std::string storedValue = codepage::Encode(CleanName(value));
-    const auto entries = Parse(file);
-    const Found found = Find(file, entries, sectionName, keyName);
+    const std::string storedKey = codepage::Encode(keyName);
+    const std::string foldedKey = FoldedName(storedKey);
 
-    std::string out(file);
-    if (found.key) {
-        const Span v = found.key->value;
-        out.replace(v.begin, v.end - v.begin, storedValue);
-        return out;
+    if (const auto found = byName_.find(FoldedName(codepage::Encode(sectionName))); found != byName_.end()) {
+        Section& s = sections_[found->second];
+        const Keys& keys = KeysOf(s);
+        if (const auto k = keys.values.find(foldedKey); k != keys.values.end()) {
+            const size_t begin = s.headerEnd + k->second.begin, end = s.headerEnd + k->second.end;
+            if (Text(bytes_, {begin, end}) == storedValue) return false;
+            bytes_.replace(begin, end - begin, storedValue);
+            const auto delta = static_cast<std::ptrdiff_t>(storedValue.size()) - static_cast<std::ptrdiff_t>(end - begin);
+            if (delta != 0) Shift(found->second, end, delta);
+            // The value itself starts where it did.
+            const size_t relative = begin - s.headerEnd;
+            s.keys->values[foldedKey] = {relative, relative + storedValue.size()};
+            return true;
+        }
+        const size_t at = s.headerEnd + keys.insertAt;
+        std::string line(LineEnd(bytes_));
+        line += storedKey;
+        line += '=';
+        const size_t valueAt = at + line.size();
+        line += storedValue;
+        bytes_.insert(at, line);
+        Shift(found->second, at, static_cast<std::ptrdiff_t>(line.size()));
+        s.keys->values.emplace(foldedKey, Span{valueAt - s.headerEnd, valueAt - s.headerEnd + storedValue.size()});
+        s.keys->insertAt = at + line.size() - s.headerEnd;
+        return true;
     }
-    const std::string_view nl = LineEnd(file);
-    std::string keyLine = codepage::Encode(keyName);
-    keyLine += '=';
-    keyLine += storedValue;
-    if (found.section) {
-        const Entry& after = found.lastKey ? *found.lastKey : *found.section;
-        std::string inserted(nl);
-        inserted += keyLine;
-        out.insert(after.lineEnd, inserted);
-        return out;
-    }
-    if (file.size() > ContentStart(file) && file.back() != '\n' && file.back() != '\r') out += nl;
-    out += '[';
-    out += codepage::Encode(sectionName);
-    out += ']';
-    out += nl;
-    out += keyLine;
-    out += nl;
-    return out;
+
+    const std::string nl(LineEnd(bytes_));
+    // The section that ended with the file keeps its end there: a line break added now is no
+    // line of its own.
+    if (bytes_.size() > ContentStart(bytes_) && bytes_.back() != '\n' && bytes_.back() != '\r') bytes_ += nl;
+    bytes_ += '[';
+    bytes_ += codepage::Encode(sectionName);
+    bytes_ += ']';
+    Section added;
+    added.headerEnd = bytes_.size();
+    bytes_ += nl;
+    bytes_ += storedKey;
+    bytes_ += '=';
+    const size_t valueAt = bytes_.size() - added.headerEnd;
+    bytes_ += storedValue;
+    added.keys = Keys{.values = {{foldedKey, Span{valueAt, valueAt + storedValue.size()}}},
+                      .insertAt = bytes_.size() - added.headerEnd};
+    bytes_ += nl;
+    added.end = bytes_.size();
+    byName_.emplace(FoldedName(codepage::Encode(sectionName)), sections_.size());
+    sections_.push_back(std::move(added));
+    return true;
+}
+
+std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+    Document d{std::string(file)};
+    d.Write(section, key, value);
+    return std::move(d).TakeBytes();
 }
 
 }  // namespace ini

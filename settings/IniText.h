@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ini {
 
@@ -22,16 +23,46 @@ inline constexpr size_t kMaxValueLength = 2047;
 // missing or the value is empty.
 std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key);
 
-// A file parsed once, for many reads (start-up reads dozens of keys, one per stored person).
+// A file parsed once, for many reads and writes. Building one finds the sections (a scan for lines
+// that open one); a section's keys are indexed the first time one of them is asked for, so a large
+// file costs a pass over its bytes and the sections actually used. Writes change the bytes and the
+// index together, so a document written to reads as a fresh parse of its bytes would.
 class Document {
 public:
-    explicit Document(std::string_view file);
+    Document() = default;
+    explicit Document(std::string bytes);
+
     // As ReadValue on the same bytes.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // As WriteValue on the same bytes; true when the bytes changed.
+    bool Write(std::string_view section, std::string_view key, std::string_view value);
+
+    const std::string& Bytes() const { return bytes_; }
+    std::string TakeBytes() && { return std::move(bytes_); }
 
 private:
-    std::string_view file_;
-    std::unordered_map<std::string, std::pair<size_t, size_t>> values_;  // folded "section\0key"
+    struct Span {
+        size_t begin = 0, end = 0;
+    };
+    // The keys of one section: the first key of each folded name, with the value's place relative
+    // to the end of the section's header line, and where a new key line goes.
+    struct Keys {
+        std::unordered_map<std::string, Span> values;
+        size_t insertAt = 0;  // relative: the end of the last key line, or 0 (the header's end)
+    };
+    struct Section {
+        size_t headerEnd = 0;  // where the header line's content ends, before its line break
+        size_t end = 0;        // where the next section's line starts, or the end of the file
+        mutable std::optional<Keys> keys;
+    };
+
+    const Keys& KeysOf(const Section& s) const;
+    // Moves everything behind `at` by `delta` bytes, in the index; the bytes are already moved.
+    void Shift(size_t sectionIndex, size_t at, std::ptrdiff_t delta);
+
+    std::string bytes_;
+    std::vector<Section> sections_;                   // the first section of each name, in file order
+    std::unordered_map<std::string, size_t> byName_;  // folded name -> index in sections_
 };
 
 // The file's bytes with `key` of `section` set to `value`: the first matching key's value is
