@@ -5,6 +5,7 @@
 #include "age/frmErgebnis.h"
 #include "biorhythm/frmBio.h"
 #include "settings/Commands.h"
+#include "tests/Replacements.h"
 
 #include <QCoreApplication>
 
@@ -146,6 +147,23 @@ TEST_F(AgeWindow, StoringAnnaTwiceAndAnnaAgain) {
     EXPECT_EQ(Listed(), std::vector<std::string>{"Anna"});
     EXPECT_EQ(Ini(), "[AgeCalc]\r\nLastUser=anna\r\nUsers=1\r\nUser1=Anna\r\n"
                      "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
+}
+
+// A new person's name, the raised count and the five birth fields reach the file together: a
+// crash can no longer leave the count raised with no name for it.
+TEST_F(AgeWindow, StoringAPersonIsOneReplace) {
+    testing_support::WriteFile(home / "Kronavel.ini", "[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\n");
+    Age().UserCount = 1;
+    Age().Combo1.AddItem("Anna");
+    testing_support::ReplacementCounter replacements(home.path());
+    Birth("01", "02", "1990", "12", "30");
+    StoreAs("Bert");
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 1);
+    EXPECT_EQ(Ini(), "[AgeCalc]\r\nUsers=2\r\nUser1=Anna\r\nLastUser=Bert\r\nUser2=Bert\r\n"
+                     "[Bert]\r\nDay=01\r\nMonth=02\r\nYear=1990\r\nHour=12\r\nMin=30\r\n");
+    Birth("02", "02", "1990", "12", "30");
+    StoreAs("Bert");
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 2);
 }
 
 TEST_F(AgeWindow, ThePlaceholderAndAnEmptyNameStoreNothing) {
