@@ -1,6 +1,7 @@
 // Kronavel's entry: one copy per settings folder, then the windows.
 #include "app/AppModul.h"
 #include "app/Forms.h"
+#include "platform/EndSignals.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "settings/Commands.h"
@@ -46,10 +47,18 @@ int main(int argc, char** argv) {
     // A relative KRONAVEL_HOME names a folder below the one the program was started in, once and
     // for all: the settings do not follow a later change of the working folder.
     platform::MakeEnvironmentPathAbsolute("KRONAVEL_HOME");
-    // A second copy ends here, before it reads, writes or shows anything.
+    // A second copy ends here, before it reads, writes or shows anything. The lock lives in the
+    // settings folder, which is made first when it is missing (start-up would make it anyway).
     Commands::InitPaths();
+    std::string home = Commands::HomePath;
+    Commands::MakePath(home);
     const auto lock = platform::InstanceLock::Acquire(Commands::HomePath);
     if (!lock) return 0;
+    // This copy alone writes in the folder now: a temporary copy found there was left by one that
+    // died inside a write.
+    if (lock->Held()) AppModul::RemoveLeftovers();
+    // From here a logout's SIGTERM or SIGHUP waits for the event loop, which stores and ends.
+    const int endSignals = platform::WatchEndSignals();
 
     PreferX11();
     const bool styleChosen = StyleChosen(argc, argv);
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kronavel"));
     QApplication::setQuitOnLastWindowClosed(false);
     AppModul::StartProgram(CommandLine(argc, argv));
+    AppModul::AnswerSessionEnd(endSignals);
     const int result = QApplication::exec();
     Forms::UnloadAll();
     return result;
