@@ -24,6 +24,19 @@ namespace {
 constexpr std::string_view kIniFileName = "Kronavel.ini";
 constexpr std::string_view kDataFolderName = "Data/";
 
+// A request to quit the whole program (the session manager's word to end, after it asked to
+// save) ends it as a close does. Left to the toolkit it would close each window in turn, and a
+// companion, which only hides, would keep the program running.
+class QuitAsClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != qApp || e->type() != QEvent::Quit) return false;
+        Shutdown();
+        return true;
+    }
+};
+
 }  // namespace
 
 void CenterWindow(kit::Form& window) {
@@ -139,6 +152,7 @@ void AnswerSessionEnd(int endSignals) {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { StoreSettings(); });
     QObject::connect(qGuiApp, &QGuiApplication::saveStateRequest, qApp, [](QSessionManager&) { StoreSettings(); });
 #endif
+    qApp->installEventFilter(new QuitAsClose(qApp));
 }
 
 void RemoveLeftovers() {

@@ -8,8 +8,10 @@ build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev fon
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
 # libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and
-# a client of it, to hear what a screen reader hears.
-test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# a client of it, to hear what a screen reader hears; the session management library, for a session
+# manager of the tests' own.
+test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  libsm-dev)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in
