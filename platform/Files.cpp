@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <ctime>
@@ -10,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +83,19 @@ FileStamp StampOf(const struct stat& st) {
             .changedNs = ns(st.st_ctim)};
 }
 
+constexpr size_t kRoomToGrow = 64 * 1024;
+
+// Filling a large buffer page by page costs a page fault per 4 KiB, which on a busy or virtual
+// machine takes longer than the copying; in huge pages (2 MiB) it takes a few hundred times fewer.
+// A hint only: where the kernel has none to give, nothing changes.
+void AskForHugePages(char* data, size_t size) {
+    constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+    if (size < 2 * kHuge) return;
+    const auto begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // FAT keeps times to two seconds; every other file system in use keeps them finer.
 constexpr long long kCoarsestTimestampNs = 2'000'000'000;
 
@@ -122,20 +137,21 @@ std::optional<FileContent> ReadWithStamp(const std::string& path) {
         struct stat before {};
         if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;
         FileContent content;
-        content.bytes.resize(static_cast<size_t>(before.st_size));
-        size_t have = 0;
-        for (;;) {
-            if (have == content.bytes.size()) content.bytes.resize(have + 64 * 1024);
-            const ssize_t n = ::pread(fd.get(), content.bytes.data() + have, content.bytes.size() - have,
-                                      static_cast<off_t>(have));
+        // Filled from a small buffer: no pass to clear the whole size first. Room for the few
+        // lines that a save adds, so that it does not move the whole text.
+        content.bytes.reserve(static_cast<size_t>(before.st_size) + kRoomToGrow);
+        AskForHugePages(content.bytes.data(), content.bytes.capacity());
+        char buffer[64 * 1024];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, at);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return std::nullopt;
             }
-            have += static_cast<size_t>(n);
+            content.bytes.append(buffer, static_cast<size_t>(n));
+            at += n;
         }
-        content.bytes.resize(have);
         struct stat after {};
         if (::fstat(fd.get(), &after) != 0) return std::nullopt;
         content.stamp = StampOf(before);

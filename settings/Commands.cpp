@@ -31,8 +31,10 @@ struct Cached {
 constexpr size_t kCachedFiles = 4;
 
 std::list<Cached>& Cache() {
-    static std::list<Cached> cache;
-    return cache;
+    // Never destroyed: at the program's end the system takes back a large file's parse at once,
+    // where freeing it piece by piece would hold up the end.
+    static auto* cache = new std::list<Cached>;
+    return *cache;
 }
 
 // The file as it is on disk now; nullptr when something is there that cannot be read. A missing

@@ -1,6 +1,7 @@
 #include "settings/IniText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -79,11 +80,26 @@ void ForEachLine(std::string_view file, size_t from, size_t to, F f) {
     }
 }
 
-// Whether the line may open a section: its first character past the blanks is "[". Most lines do
-// not, and need no closer look.
-bool MayOpenSection(std::string_view file, size_t begin, size_t end) {
-    while (begin < end && IsBlank(file[begin])) ++begin;
-    return begin < end && file[begin] == '[';
+// Calls f(begin, end) for each line whose first character past the blanks is "[" (a line that may
+// open a section), `end` before its line break. It looks only at the "[" of the file and the blanks
+// before them: most lines hold none and are passed over at the speed of memchr.
+template <class F>
+void ForEachSectionLine(std::string_view file, F f) {
+    const char* const data = file.data();
+    const size_t start = ContentStart(file), size = file.size();
+    for (size_t at = start; at < size;) {
+        const void* hit = std::memchr(data + at, '[', size - at);
+        if (!hit) break;
+        const size_t bracket = static_cast<size_t>(static_cast<const char*>(hit) - data);
+        at = bracket + 1;
+        size_t begin = bracket;
+        while (begin > start && IsBlank(data[begin - 1])) --begin;
+        if (begin > start && data[begin - 1] != '\n' && data[begin - 1] != '\r') continue;
+        size_t end = bracket;
+        while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+        f(begin, end);
+        at = end;
+    }
 }
 
 // The line end a new line gets: the file's first one, CRLF when it has none.
@@ -127,11 +143,49 @@ std::string FirstChars(std::string text, size_t count) {
     return text;
 }
 
-// The name as lookups compare it: decoded, with letter case folded.
-std::string FoldedName(std::string_view stored) { return codepage::FoldCase(codepage::Decode(stored)); }
+// The name as lookups compare it: decoded, with letter case folded. Plain ASCII, by far the most
+// common, is its own decoding and folds letter by letter.
+std::string FoldedName(std::string_view stored) {
+    std::string folded(stored);
+    for (char& c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80) return codepage::FoldCase(codepage::Decode(stored));
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return folded;
+}
 
 // A name asked for or written, as lookups compare it: made one line, trimmed, stored and folded.
 std::string WantedName(std::string_view name) { return FoldedName(codepage::Encode(CleanName(name))); }
+
+uint64_t HashOf(std::string_view folded) {
+    uint64_t h = 1469598103934665603ull;
+    for (const unsigned char c : folded) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// The hash of a stored name's folded form; plain ASCII is folded on the way, without a copy.
+uint64_t HashOfStored(std::string_view stored) {
+    uint64_t h = 1469598103934665603ull;
+    for (const unsigned char c : stored) {
+        if (c >= 0x80) return HashOf(FoldedName(stored));
+        h = (h ^ (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Whether a stored name folds to the given folded name.
+bool FoldsTo(std::string_view stored, std::string_view folded) {
+    if (stored.size() == folded.size()) {
+        size_t i = 0;
+        for (; i < stored.size(); ++i) {
+            const unsigned char c = stored[i];
+            if (c >= 0x80) break;
+            if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != static_cast<unsigned char>(folded[i])) return false;
+        }
+        if (i == stored.size()) return true;
+    }
+    return FoldedName(stored) == folded;
+}
 
 }  // namespace
 
@@ -141,17 +195,59 @@ std::optional<std::string> ReadValue(std::string_view file, std::string_view sec
 
 Document::Document(std::string bytes) : bytes_(std::move(bytes)) {
     const std::string_view file = bytes_;
-    ForEachLine(file, ContentStart(file), file.size(), [&](size_t begin, size_t end) {
-        if (!MayOpenSection(file, begin, end)) return;
+    // Room for every section at once: a large file's index is then filled once, not moved each
+    // time it grows.
+    size_t lines = 0;
+    ForEachSectionLine(file, [&](size_t, size_t) { ++lines; });
+    sections_.reserve(lines);
+    slots_.assign(std::bit_ceil(std::max<size_t>(64, 4 * lines)), 0);
+    bool open = false;  // the last section kept has no end yet
+    ForEachSectionLine(file, [&](size_t begin, size_t end) {
         const Entry e = Classify(file, begin, end);
         if (e.kind != Kind::Section) return;
         // Any section line ends the section before it.
-        if (!sections_.empty() && sections_.back().end == 0) sections_.back().end = begin;
+        if (open) sections_.back().end = begin;
         // Only the first section of a name counts; the others are only where the one before ends.
-        if (!byName_.emplace(FoldedName(Text(file, e.name)), sections_.size()).second) return;
-        sections_.emplace_back().headerEnd = e.lineEnd;
+        const std::string_view name = Text(file, e.name);
+        const uint64_t hash = HashOfStored(name);
+        open = Find(hash, name, false) == sections_.size();
+        if (!open) return;
+        Section& s = sections_.emplace_back();
+        s.nameBegin = e.name.begin;
+        s.nameEnd = e.name.end;
+        s.headerEnd = e.lineEnd;
+        s.hash = hash;
+        IndexLast();
     });
-    if (!sections_.empty() && sections_.back().end == 0) sections_.back().end = file.size();
+    if (open) sections_.back().end = file.size();
+}
+
+size_t Document::Find(uint64_t hash, std::string_view name, bool folded) const {
+    if (slots_.empty()) return sections_.size();
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const uint32_t slot = slots_[at];
+        if (slot == 0) return sections_.size();
+        const Section& s = sections_[slot - 1];
+        if (s.hash != hash) continue;
+        const std::string_view stored = Text(bytes_, {s.nameBegin, s.nameEnd});
+        if (folded ? FoldsTo(stored, name) : FoldsTo(stored, FoldedName(name))) return slot - 1;
+    }
+}
+
+void Document::IndexLast() {
+    // At most half full, so that a search soon meets a free slot.
+    if (2 * sections_.size() > slots_.size()) {
+        slots_.assign(std::bit_ceil(std::max<size_t>(64, 4 * sections_.size())), 0);
+        for (size_t i = 0; i + 1 < sections_.size(); ++i) {
+            size_t at = sections_[i].hash & (slots_.size() - 1);
+            while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = static_cast<uint32_t>(i + 1);
+        }
+    }
+    size_t at = sections_.back().hash & (slots_.size() - 1);
+    while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = static_cast<uint32_t>(sections_.size());
 }
 
 const Document::Keys& Document::KeysOf(const Section& s) const {
@@ -168,13 +264,15 @@ const Document::Keys& Document::KeysOf(const Section& s) const {
         keys.values.emplace(FoldedName(Text(file, e.name)),
                             Span{e.value.begin - s.headerEnd, e.value.end - s.headerEnd});
     });
-    return s.keys.emplace(std::move(keys));
+    s.keys = std::make_unique<Keys>(std::move(keys));
+    return *s.keys;
 }
 
 std::optional<std::string> Document::Read(std::string_view section, std::string_view key) const {
-    const auto s = byName_.find(WantedName(section));
-    if (s == byName_.end()) return std::nullopt;
-    const Section& sec = sections_[s->second];
+    const std::string wanted = WantedName(section);
+    const size_t found = Find(HashOf(wanted), wanted, true);
+    if (found == sections_.size()) return std::nullopt;
+    const Section& sec = sections_[found];
     const Keys& keys = KeysOf(sec);
     const auto it = keys.values.find(WantedName(key));
     if (it == keys.values.end() || it->second.begin == it->second.end) return std::nullopt;
@@ -199,6 +297,8 @@ void Document::Shift(size_t sectionIndex, size_t at, std::ptrdiff_t delta) {
     }
     // Offsets inside the later sections are relative to their headers: only the headers move.
     for (size_t i = sectionIndex + 1; i < sections_.size(); ++i) {
+        sections_[i].nameBegin += delta;
+        sections_[i].nameEnd += delta;
         sections_[i].headerEnd += delta;
         sections_[i].end += delta;
     }
@@ -214,15 +314,17 @@ bool Document::Write(std::string_view section, std::string_view key, std::string
     const std::string storedKey = codepage::Encode(keyName);
     const std::string foldedKey = FoldedName(storedKey);
 
-    if (const auto found = byName_.find(FoldedName(codepage::Encode(sectionName))); found != byName_.end()) {
-        Section& s = sections_[found->second];
+    const std::string foldedSection = FoldedName(codepage::Encode(sectionName));
+    const uint64_t sectionHash = HashOf(foldedSection);
+    if (const size_t found = Find(sectionHash, foldedSection, true); found != sections_.size()) {
+        Section& s = sections_[found];
         const Keys& keys = KeysOf(s);
         if (const auto k = keys.values.find(foldedKey); k != keys.values.end()) {
             const size_t begin = s.headerEnd + k->second.begin, end = s.headerEnd + k->second.end;
             if (Text(bytes_, {begin, end}) == storedValue) return false;
             bytes_.replace(begin, end - begin, storedValue);
             const auto delta = static_cast<std::ptrdiff_t>(storedValue.size()) - static_cast<std::ptrdiff_t>(end - begin);
-            if (delta != 0) Shift(found->second, end, delta);
+            if (delta != 0) Shift(found, end, delta);
             // The value itself starts where it did.
             const size_t relative = begin - s.headerEnd;
             s.keys->values[foldedKey] = {relative, relative + storedValue.size()};
@@ -235,7 +337,7 @@ bool Document::Write(std::string_view section, std::string_view key, std::string
         const size_t valueAt = at + line.size();
         line += storedValue;
         bytes_.insert(at, line);
-        Shift(found->second, at, static_cast<std::ptrdiff_t>(line.size()));
+        Shift(found, at, static_cast<std::ptrdiff_t>(line.size()));
         s.keys->values.emplace(foldedKey, Span{valueAt - s.headerEnd, valueAt - s.headerEnd + storedValue.size()});
         s.keys->insertAt = at + line.size() - s.headerEnd;
         return true;
@@ -246,21 +348,24 @@ bool Document::Write(std::string_view section, std::string_view key, std::string
     // line of its own.
     if (bytes_.size() > ContentStart(bytes_) && bytes_.back() != '\n' && bytes_.back() != '\r') bytes_ += nl;
     bytes_ += '[';
-    bytes_ += codepage::Encode(sectionName);
-    bytes_ += ']';
     Section added;
+    added.nameBegin = bytes_.size();
+    bytes_ += codepage::Encode(sectionName);
+    added.nameEnd = bytes_.size();
+    bytes_ += ']';
     added.headerEnd = bytes_.size();
+    added.hash = sectionHash;
     bytes_ += nl;
     bytes_ += storedKey;
     bytes_ += '=';
     const size_t valueAt = bytes_.size() - added.headerEnd;
     bytes_ += storedValue;
-    added.keys = Keys{.values = {{foldedKey, Span{valueAt, valueAt + storedValue.size()}}},
-                      .insertAt = bytes_.size() - added.headerEnd};
+    added.keys = std::make_unique<Keys>(Keys{.values = {{foldedKey, Span{valueAt, valueAt + storedValue.size()}}},
+                                             .insertAt = bytes_.size() - added.headerEnd});
     bytes_ += nl;
     added.end = bytes_.size();
-    byName_.emplace(FoldedName(codepage::Encode(sectionName)), sections_.size());
     sections_.push_back(std::move(added));
+    IndexLast();
     return true;
 }
 

@@ -7,6 +7,8 @@
 // a line; a UTF-8 byte-order mark at the start is passed over. Texts are UTF-8 in memory and stored
 // as codepage::Encode gives them.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,18 +53,28 @@ private:
         size_t insertAt = 0;  // relative: the end of the last key line, or 0 (the header's end)
     };
     struct Section {
+        size_t nameBegin = 0, nameEnd = 0;  // the name as stored, between the brackets
         size_t headerEnd = 0;  // where the header line's content ends, before its line break
         size_t end = 0;        // where the next section's line starts, or the end of the file
-        mutable std::optional<Keys> keys;
+        uint64_t hash = 0;     // of the folded name
+        mutable std::unique_ptr<Keys> keys;  // made when first asked for
     };
 
     const Keys& KeysOf(const Section& s) const;
+    // The section of a name, folded or as stored, with the hash of its folded form;
+    // sections_.size() when there is none.
+    size_t Find(uint64_t hash, std::string_view name, bool folded) const;
+    // Makes the last of sections_ findable by its name.
+    void IndexLast();
     // Moves everything behind `at` by `delta` bytes, in the index; the bytes are already moved.
     void Shift(size_t sectionIndex, size_t at, std::ptrdiff_t delta);
 
     std::string bytes_;
-    std::vector<Section> sections_;                   // the first section of each name, in file order
-    std::unordered_map<std::string, size_t> byName_;  // folded name -> index in sections_
+    // The first section of each name, in file order, found by the hash of its folded name in an
+    // open-addressed table (index + 1 into sections_, 0 for a free slot): a file of a hundred
+    // thousand sections costs no allocation per section.
+    std::vector<Section> sections_;
+    std::vector<uint32_t> slots_;
 };
 
 // The file's bytes with `key` of `section` set to `value`: the first matching key's value is

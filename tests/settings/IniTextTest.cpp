@@ -227,6 +227,24 @@ TEST(IniDocument, AnswersAsAFreshParseAfterEveryWrite) {
     }
 }
 
+// A file of thousands of sections, as one grown by other tools: each is found, the first of a name
+// counts, and one added later is found beside them.
+TEST(IniDocument, FindsEachOfThousandsOfSections) {
+    std::string file;
+    for (int i = 0; i < 5000; ++i) file += "[S" + std::to_string(i) + "]\r\nK=" + std::to_string(i) + "\r\n";
+    file += "[s17]\r\nK=again\r\nL=1\r\n[\xC4rger]\r\nK=\xE4\r\n";
+    ini::Document doc{std::string(file)};
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(doc.Read("s" + std::to_string(i), "k"), std::to_string(i)) << i;
+    EXPECT_EQ(doc.Read("S17", "L"), std::nullopt);
+    EXPECT_EQ(doc.Read("\xC3\xA4RGER", "K"), "\xC3\xA4");
+    EXPECT_EQ(doc.Read("S5000", "K"), std::nullopt);
+    EXPECT_TRUE(doc.Write("S5000", "K", "new"));
+    EXPECT_TRUE(doc.Write("S4999", "K", "changed"));
+    EXPECT_EQ(doc.Read("s5000", "K"), "new");
+    EXPECT_EQ(doc.Read("S4999", "K"), "changed");
+    EXPECT_EQ(doc.Read("S4998", "K"), "4998");
+}
+
 TEST(IniDocument, WriteTellsWhetherTheBytesChanged) {
     ini::Document doc{std::string("[A]\r\nK=1\r\n")};
     EXPECT_FALSE(doc.Write("a", "k", " 1 "));
