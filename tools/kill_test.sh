@@ -55,7 +55,7 @@ within() {
     sleep 0.05
   done
 }
-window_w() { window_of_width "$pid" "$1"; }
+window_w() { window_of_width "$pid" "$1" 2>/dev/null; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1 mousemove 0 0 2>/dev/null; }
 # Replaces the text of the box at x, y of a window.
@@ -80,22 +80,23 @@ store_person() {
   click "$age" 187 19
 }
 
-# One round's work.
+# One round's work; it stops as soon as the program is gone.
 work_on() {
   local r=$1 options age calendar cell x y
   options=$(window_w 110) age=$(window_w 232) calendar=$(window_w 228) || return 0
   # A chime box.
   click "$options" $((56 + 14 * (RANDOM % 3))) 208
   # A new person, then one stored before with this round's fields.
-  store_person "$age" "$r" "$(printf 'K%04dz' "$r")"
+  alive && store_person "$age" "$r" "$(printf 'K%04dz' "$r")"
   # A note on a day of the month shown (rows 1 to 3 of the grid always hold days).
   cell=$((7 + RANDOM % 21))
   x=$(((427 + 360 * (cell % 7)) / 15)) y=$(((1507 + 240 * (cell / 7)) / 15))
-  click "$calendar" "$x" "$y"
-  if within calendar_focused "$calendar"; then xdotool type --delay 15 "Notiz $r" 2>/dev/null; fi
-  if ((r > 1)); then store_person "$age" "$r" "$(printf 'K%04dz' $((1 + RANDOM % (r - 1))))"; fi
+  alive && click "$calendar" "$x" "$y"
+  if within calendar_focused "$calendar" && alive; then xdotool type --delay 15 "Notiz $r" 2>/dev/null; fi
+  if ((r > 1)) && alive; then store_person "$age" "$r" "$(printf 'K%04dz' $((1 + RANDOM % (r - 1))))"; fi
 }
-calendar_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# The calendar has the keyboard focus (or the program is gone: nothing to wait for).
+calendar_focused() { ! alive || [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # A first round without a kill: how long a round's work takes, for the moments of the kills. Its
 # person is K0000z.
