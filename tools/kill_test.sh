@@ -5,8 +5,10 @@
 # and the same store, the other program's sections of the settings file all there, and the
 # temporary copies that a killed write leaves gone once the next start holds the folder.
 #
-# The settings file is seeded with about 5 MB of another program's sections, so that each save
-# takes long enough for many kills to land inside one. Run by hand (it takes a while), not by CI:
+# The settings file is seeded with another program's sections (KV_KILL_SECTIONS of them, about 580
+# bytes each; 12,000 by default, 7 MB), so that a save takes long enough for some kills to land
+# inside one; more sections make that likelier and each round slower. Run by hand (it takes a
+# while), not by CI:
 #   tools/kill_test.sh [ROUNDS] [KRONAVEL]      (200 rounds; the clock of build/, built if missing)
 # KV_KILL_KEEP=DIR keeps the settings folder there. Exits 1 when a check failed.
 set -uo pipefail
@@ -35,7 +37,7 @@ desktop_start
 unset KRONAVEL_HOME
 
 # The clock with every companion open, people stored, and another program's sections.
-imports=12000
+imports=${KV_KILL_SECTIONS:-12000}
 awk -v n="$imports" 'BEGIN {
   ORS = "\r\n"
   print "[Position]"; print "Top=1500"; print "Left=3000"; print "Height=4455"
