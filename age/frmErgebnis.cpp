@@ -235,7 +235,11 @@ void frmErgebnis::Command1_Click() {
                                        {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
                                        people::FindPerson(name, ReadSetting).section);
     if (!storing) return;
-    for (const people::IniWrite& w : storing->writes) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
+    // One replace of the file: a crash never leaves the list with a count and no name, or a
+    // person's birth half old and half new.
+    Commands::WriteGroup group(Commands::IniFile);
+    for (const people::IniWrite& w : storing->writes) group.Write(w.section, w.key, w.value);
+    group.Commit();
     if (storing->newPerson) {
         UserCount = storing->newCount;
         Combo1.AddItem(name);

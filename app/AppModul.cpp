@@ -12,9 +12,33 @@
 #include "settings/Commands.h"
 #include "ui/Dialogs.h"
 
-#include <QCoreApplication>
+#include "calendar/EntrySearch.h"
+#include "platform/EndSignals.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
 namespace AppModul {
+namespace {
+
+constexpr std::string_view kIniFileName = "Kronavel.ini";
+constexpr std::string_view kDataFolderName = "Data/";
+
+// A request to quit the whole program (the session manager's word to end, after it asked to
+// save) ends it as a close does. Left to the toolkit it would close each window in turn, and a
+// companion, which only hides, would keep the program running.
+class QuitAsClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != qApp || e->type() != QEvent::Quit) return false;
+        Shutdown();
+        return true;
+    }
+};
+
+}  // namespace
 
 void CenterWindow(kit::Form& window) {
     const platform::ScreenSize screen = platform::Screen();
@@ -24,10 +48,10 @@ void CenterWindow(kit::Form& window) {
 
 void LoadSettings() {
     Commands::AppTitle = "Orlo's Kronavel";
-    Commands::IniFile = Commands::HomePath + "Kronavel.ini";
-    Commands::DataPath = Commands::HomePath + "Data/";
-    // One read of the file; every key below is looked up in it.
-    const StartupSettings s = ReadStartupSettings(platform::files::ReadAll(Commands::IniFile).value_or(""));
+    Commands::IniFile = Commands::HomePath + std::string(kIniFileName);
+    Commands::DataPath = Commands::HomePath + std::string(kDataFolderName);
+    // One parse of the file; every key below is looked up in it.
+    const StartupSettings s = ReadStartupSettings(Commands::ReadIniFile(Commands::IniFile));
 
     if (s.chimesStored) Forms::Options().RestoreChimeSwitches(s.secondsChime, s.minutesChime, s.hoursChime);
 
@@ -85,7 +109,7 @@ void StartProgram(const std::string& commandLine) {
     if (winStart == "1" && StartArg == "WinStart") clock.SetWindowState(kit::Form::State::Minimized);
 }
 
-void Shutdown() {
+void StoreSettings() {
     frmClock& clock = Forms::Clock();
     Opti& options = Forms::Options();
     ShutdownState s;
@@ -105,13 +129,50 @@ void Shutdown() {
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
     s.notificationsOn = NotificationsOn;
     s.weekStart = Forms::Calendar().WeekStart;
-    for (const IniWrite& w : ShutdownWrites(s)) Commands::WriteIni(w.section, w.key, w.value, Commands::IniFile);
+    Commands::WriteGroup group(Commands::IniFile);
+    for (const IniWrite& w : ShutdownWrites(s)) group.Write(w.section, w.key, w.value);
+    group.Commit();
+}
+
+void Shutdown() {
+    StoreSettings();
     // The program ends at once: no other window's close step runs.
     QCoreApplication::exit(0);
 }
 
 void Remind(const platform::Notification& n) {
     if (NotificationsOn) platform::notifier().Notify(n);
+}
+
+void AnswerSessionEnd(int endSignals) {
+    if (endSignals >= 0) {
+        auto* notifier = new QSocketNotifier(endSignals, QSocketNotifier::Read, qApp);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, endSignals] {
+            platform::ClearEndSignals(endSignals);
+            // One close: a second signal while it runs (or in a message box it ends) does nothing.
+            notifier->setEnabled(false);
+            Shutdown();
+        });
+    }
+#ifndef QT_NO_SESSIONMANAGER
+    // The session manager asks before a logout; it may end the program without a close after.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { StoreSettings(); });
+    QObject::connect(qGuiApp, &QGuiApplication::saveStateRequest, qApp, [](QSessionManager&) { StoreSettings(); });
+#endif
+    qApp->installEventFilter(new QuitAsClose(qApp));
+}
+
+void RemoveLeftovers() {
+    namespace files = platform::files;
+    const std::string& home = Commands::HomePath;
+    for (const std::string& name : files::ListDirectory(home)) {
+        if (files::TemporaryCopyOf(name) == kIniFileName) files::Remove(home + name);
+    }
+    const std::string data = home + std::string(kDataFolderName);
+    for (const std::string& name : files::ListDirectory(data)) {
+        const auto of = files::TemporaryCopyOf(name);
+        if (of && KalenderModul::DayOfFileName(*of)) files::Remove(data + name);
+    }
 }
 
 void ResetForTests() {

@@ -48,6 +48,19 @@ void CenterWindow(kit::Form& window);
 // program at once, without any other window's close step.
 void Shutdown();
 
+// What the close step stores, in one replace of the settings file, without ending the program.
+void StoreSettings();
+
+// The end of a session stores what a close stores: SIGTERM and SIGHUP, announced on the
+// descriptor of platform::WatchEndSignals (ignored when it is -1), run the close step, and the
+// desktop session manager's requests to save (before a logout) store the settings.
+void AnswerSessionEnd(int endSignals);
+
+// Removes the temporary copies of the settings file and the day files that a write cut short (the
+// program killed inside it) left in the settings folder: only for the copy that holds the folder's
+// lock, so that no other copy is writing them.
+void RemoveLeftovers();
+
 // Forgets all start-up state (tests run several start-ups in one process).
 void ResetForTests();
 

@@ -12,7 +12,7 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : file_(bytes) {}
+    explicit Reader(const ini::Document& file) : file_(file) {}
     // The value, or the empty text when the key is missing or empty.
     std::string Text(std::string_view section, std::string_view key) const {
         return file_.Read(section, key).value_or("");
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    ini::Document file_;
+    const ini::Document& file_;
 };
 
 std::string Whole(double v) {
@@ -37,7 +37,11 @@ std::string Flag(bool on) { return on ? "1" : "0"; }
 }  // namespace
 
 StartupSettings ReadStartupSettings(std::string_view iniBytes) {
-    const Reader ini(iniBytes);
+    return ReadStartupSettings(ini::Document(std::string(iniBytes)));
+}
+
+StartupSettings ReadStartupSettings(const ini::Document& file) {
+    const Reader ini(file);
     StartupSettings s;
 
     if (!ini.Text("Sound", "Sekunden").empty()) {

@@ -2,6 +2,7 @@
 // What start-up reads from the settings file and what shutdown writes back, as plain data, and
 // where a window without a stored place goes. The windows apply these; nothing here touches one.
 #include "age/PeopleStore.h"
+#include "settings/IniText.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +52,8 @@ struct StartupSettings {
 // The key that switches the desktop notifications off ("0") or on.
 inline constexpr std::string_view kNotificationsKey = "Benachrichtigungen";
 
-// Reads the settings from the file's bytes (the file is read once; every key is looked up in it).
+// Reads the settings from the file parsed once; every key is looked up in it.
+StartupSettings ReadStartupSettings(const ini::Document& ini);
 StartupSettings ReadStartupSettings(std::string_view iniBytes);
 
 // The state that shutdown stores.

@@ -2,6 +2,7 @@
 #include "app/AppModul.h"
 #include "app/Forms.h"
 #include "platform/Notifications.h"
+#include "platform/EndSignals.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "settings/Commands.h"
@@ -47,10 +48,18 @@ int main(int argc, char** argv) {
     // A relative KRONAVEL_HOME names a folder below the one the program was started in, once and
     // for all: the settings do not follow a later change of the working folder.
     platform::MakeEnvironmentPathAbsolute("KRONAVEL_HOME");
-    // A second copy ends here, before it reads, writes or shows anything.
+    // A second copy ends here, before it reads, writes or shows anything. The lock lives in the
+    // settings folder, which is made first when it is missing (start-up would make it anyway).
     Commands::InitPaths();
+    std::string home = Commands::HomePath;
+    Commands::MakePath(home);
     const auto lock = platform::InstanceLock::Acquire(Commands::HomePath);
     if (!lock) return 0;
+    // This copy alone writes in the folder now: a temporary copy found there was left by one that
+    // died inside a write.
+    if (lock->Held()) AppModul::RemoveLeftovers();
+    // From here a logout's SIGTERM or SIGHUP waits for the event loop, which stores and ends.
+    const int endSignals = platform::WatchEndSignals();
 
     PreferX11();
     const bool styleChosen = StyleChosen(argc, argv);
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     platform::DesktopNotifier desktop;
     platform::SetNotifier(&desktop);
     AppModul::StartProgram(CommandLine(argc, argv));
+    AppModul::AnswerSessionEnd(endSignals);
     const int result = QApplication::exec();
     Forms::UnloadAll();
     return result;

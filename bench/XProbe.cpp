@@ -3,7 +3,8 @@
 //   kv_bench_xprobe map PROGRAM [ARGS...]
 //     starts the program and prints "<pid> <window> <ms>" as soon as a top-level window of that
 //     process is viewable (mapped, and its window manager frame too), <ms> counted from just before
-//     the program was started; then waits for the program to end and exits with its status.
+//     the program was started; then waits for the program to end, prints "<cpu ms>", the time its
+//     threads ran on a core over its whole life (user and system), and exits with its status.
 //   kv_bench_xprobe paints WINDOW SECONDS
 //     prints "<repaints> <shortest pause in ms>" for the window and its subwindows over SECONDS:
 //     every drawing into them that the server reports, drawing less than 10 ms apart counted as one
@@ -22,6 +23,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -148,7 +150,11 @@ pid_t Spawn(char** argv) {
 
 int ExitStatusOf(pid_t pid) {
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return 2;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) < 0) return 2;
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    std::printf("%.1f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
+    std::fflush(stdout);
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     // Ended by the caller's signal, as the scripts end it: that is the expected way out.
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 0 : 1;

@@ -69,13 +69,17 @@ clock_folder() {
 
 # show DIR PROGRAM [ARGS...]: starts the program in DIR through the probe and waits until its
 # window is on the screen. Sets shown_pid, shown_window and shown_ms (from the start to the window
-# on the screen, timed by the probe).
+# on the screen, timed by the probe), shown_probe, the probe's process, which ends as soon as the
+# program has ended, and shown_out, the probe's output (its second line, once the probe has ended,
+# is the program's time on a core over its life, in ms).
 show() {
   local dir=$1 out
   shift
   out=$(mktemp "$scratch/probe.XXXXXX")
   (cd "$dir" && exec "$probe" map "$@") >"$out" &
   local probe_pid=$!
+  shown_probe=$probe_pid
+  shown_out=$out
   while [ ! -s "$out" ]; do
     if ! kill -0 "$probe_pid" 2>/dev/null; then
       wait "$probe_pid" || true

@@ -13,7 +13,8 @@ namespace {
 
 int64_t KeyOf(int day, int month, int year) { return (static_cast<int64_t>(year) * 100 + month) * 100 + day; }
 
-// Reads "DD-MM-YYYY.dat" back into its day; nothing for any other name.
+}  // namespace
+
 std::optional<Date> DayOfFileName(const std::string& name) {
     constexpr std::string_view kSuffix = ".dat";
     if (name.size() < 7 + kSuffix.size() || !name.ends_with(kSuffix) || name[2] != '-' || name[5] != '-') return std::nullopt;
@@ -27,8 +28,6 @@ std::optional<Date> DayOfFileName(const std::string& name) {
     if (DayFileName(d.Day, d.Month, d.Year) != name) return std::nullopt;
     return d;
 }
-
-}  // namespace
 
 std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, const std::function<bool(const Date&)>& exists) {
     std::optional<SearchResult> result;

@@ -39,6 +39,10 @@ struct SearchResult {
 // nothing.
 std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, const std::function<bool(const Date&)>& exists);
 
+// The day a day-entry file's name ("DD-MM-YYYY.dat", as DayFileName spells it) stands for;
+// nothing for any other name.
+std::optional<Date> DayOfFileName(const std::string& name);
+
 // The names of a folder's listing that are day-entry file names, for looking days up.
 class DayFileListing {
 public:

@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char c : *value) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     KV_FUZZ_CHECK(characters <= ini::kMaxValueLength, "%zu characters", characters);
     // The file parsed once for many reads answers as the single read does.
-    KV_FUZZ_CHECK(ini::Document(file).Read(section, key) == value, "document and single read differ");
+    KV_FUZZ_CHECK(ini::Document(std::string(file)).Read(section, key) == value, "document and single read differ");
     return 0;
 }

@@ -7,7 +7,9 @@
 //   3. no other key appears;
 //   4. only the one line changed: a value replaced, a key line added, or a section with its key
 //      added at the end;
-//   5. writing the same again changes nothing.
+//   5. writing the same again changes nothing;
+//   6. a document parsed once, asked for every key and then written to, holds the same bytes and
+//      answers as a fresh parse of them.
 // The texts come from the input as the program's texts are: UTF-8 (the input's bytes decoded as a
 // stored file's would be).
 #include "fuzz/FuzzSupport.h"
@@ -123,5 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // 5. The same write again changes nothing.
     KV_FUZZ_CHECK(ini::WriteValue(out, section, key, value) == out, "a second write changed %s",
                   fuzz::Shown(out).c_str());
+
+    // 6. The document kept across the write.
+    ini::Document doc{std::string(file)};
+    for (const std::string& s : sections)
+        for (const std::string& k : keys) doc.Read(s, k);
+    doc.Write(section, key, value);
+    KV_FUZZ_CHECK(doc.Bytes() == out, "a document written to holds %s, not %s", fuzz::Shown(doc.Bytes()).c_str(),
+                  fuzz::Shown(out).c_str());
+    for (const std::string& s : sections)
+        for (const std::string& k : keys)
+            KV_FUZZ_CHECK(doc.Read(s, k) == ini::ReadValue(out, s, k), "[%s] %s reads otherwise from the document",
+                          fuzz::Shown(s).c_str(), fuzz::Shown(k).c_str());
     return 0;
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <random>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,13 +63,53 @@ bool ForbidsWriting(const std::string& path, const struct stat& st) {
     return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kSuffixLength = 8;
+
 std::string RandomSuffix() {
     static std::minstd_rand rng{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
-    std::string s(8, ' ');
-    for (char& c : s) c = kLetters[pick(rng)];
+    std::uniform_int_distribution<size_t> pick(0, kSuffixLetters.size() - 1);
+    std::string s(kSuffixLength, ' ');
+    for (char& c : s) c = kSuffixLetters[pick(rng)];
     return s;
+}
+
+FileStamp StampOf(const struct stat& st) {
+    const auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return {.device = st.st_dev,
+            .inode = st.st_ino,
+            .size = st.st_size,
+            .modifiedNs = ns(st.st_mtim),
+            .changedNs = ns(st.st_ctim)};
+}
+
+constexpr size_t kRoomToGrow = 64 * 1024;
+
+// Filling a large buffer page by page costs a page fault per 4 KiB, which on a busy or virtual
+// machine takes longer than the copying; in huge pages (2 MiB) it takes a few hundred times fewer.
+// A hint only: where the kernel has none to give, nothing changes.
+void AskForHugePages(char* data, size_t size) {
+    constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+    if (size < 2 * kHuge) return;
+    const auto begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// FAT keeps times to two seconds; every other file system in use keeps them finer.
+constexpr long long kCoarsestTimestampNs = 2'000'000'000;
+
+long long NowNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Gives the file the owner and group of the folder that holds it, when root made it there.
+void TakeFolderOwner(int fd, const std::string& folder) {
+    if (::geteuid() != 0) return;
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) == 0 && dir.st_uid != 0) ::fchown(fd, dir.st_uid, dir.st_gid);
 }
 
 // Opens a new, hidden file beside the target; on success `name` holds its path.
@@ -85,27 +129,52 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadAll(const std::string& path) {
+std::optional<FileContent> ReadWithStamp(const std::string& path) {
     Fd fd(OpenForReading(path));
     if (!fd.ok()) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
+    for (int attempt = 0;; ++attempt) {
+        const long long started = NowNs();
+        struct stat before {};
+        if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;
+        FileContent content;
+        // Filled from a small buffer: no pass to clear the whole size first. Room for the few
+        // lines that a save adds, so that it does not move the whole text.
+        content.bytes.reserve(static_cast<size_t>(before.st_size) + kRoomToGrow);
+        AskForHugePages(content.bytes.data(), content.bytes.capacity());
+        char buffer[64 * 1024];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, at);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return std::nullopt;
+            }
+            content.bytes.append(buffer, static_cast<size_t>(n));
+            at += n;
         }
-        bytes.append(buffer, static_cast<size_t>(n));
+        struct stat after {};
+        if (::fstat(fd.get(), &after) != 0) return std::nullopt;
+        content.stamp = StampOf(before);
+        // Written to while being read: what was read may be half old, half new.
+        if (!(StampOf(after) == content.stamp) && attempt < 3) continue;
+        content.settled = content.stamp.changedNs < started - kCoarsestTimestampNs;
+        return content;
     }
-    return bytes;
 }
 
-bool ReplaceAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> ReadAll(const std::string& path) {
+    auto content = ReadWithStamp(path);
+    if (!content) return std::nullopt;
+    return std::move(content->bytes);
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return StampOf(st);
+}
+
+bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written) {
     std::string target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -134,17 +203,38 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes) {
     // takes the old file's bits.
     Fd fd(CreateSibling(folderPrefix, base, hadOld ? 0600 : 0644, temp));
     if (!fd.ok()) return false;
-    const bool written = (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
+    if (hadOld) {
+        // The owner first: a change of owner clears the set-id bits that the mode then restores.
+        // Only root may give a file away; anyone may keep a group they belong to.
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0)
+            ::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
+    } else {
+        TakeFolderOwner(fd.get(), folder);
+    }
+    const bool complete = (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
         && WriteAll(fd.get(), bytes)
         && ::fsync(fd.get()) == 0;
+    // Kept open past the rename, for the stamp of the file in place (a rename changes its change time).
+    Fd kept(written ? ::dup(fd.get()) : -1);
     const bool closed = fd.Close();
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!complete || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     // The new content is in place now; a folder that cannot be synced does not undo that.
     SyncFolder(folder);
+    struct stat now {};
+    if (written) *written = kept.ok() && ::fstat(kept.get(), &now) == 0 ? StampOf(now) : FileStamp{};
     return true;
+}
+
+std::optional<std::string> TemporaryCopyOf(std::string_view name) {
+    // "." + name + "." + the suffix, the name not empty.
+    if (name.size() < 3 + kSuffixLength || name.front() != '.' || name[name.size() - kSuffixLength - 1] != '.')
+        return std::nullopt;
+    const std::string_view suffix = name.substr(name.size() - kSuffixLength);
+    if (suffix.find_first_not_of(kSuffixLetters) != std::string_view::npos) return std::nullopt;
+    return std::string(name.substr(1, name.size() - kSuffixLength - 2));
 }
 
 bool Exists(const std::string& path) {
@@ -173,7 +263,14 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool MakeDirectory(const std::string& path) {
-    return ::mkdir(path.c_str(), 0755) == 0;
+    if (::mkdir(path.c_str(), 0755) != 0) return false;
+    std::string parent = path;
+    while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+    const size_t slash = parent.rfind('/');
+    parent = slash == std::string::npos ? "." : slash == 0 ? "/" : parent.substr(0, slash);
+    Fd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (made.ok()) TakeFolderOwner(made.get(), parent);
+    return true;
 }
 
 bool Remove(const std::string& path) {

@@ -11,13 +11,44 @@ namespace platform::files {
 // The bytes of a regular file; nothing for a missing file, a folder, a device or no access.
 std::optional<std::string> ReadAll(const std::string& path);
 
+// What tells one state of a file from another without reading it. Writing the file, replacing it
+// or changing its permissions gives another stamp: the change time is set by the kernel at every
+// change and cannot be set back, unlike the modification time. Only a change within the
+// timestamps' granularity of the moment the stamp was taken can leave the same stamp.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+struct FileContent {
+    std::string bytes;
+    FileStamp stamp;
+    // The file had last changed more than two seconds (the coarsest timestamps, FAT's) before it
+    // was read: any later change gives another stamp. A file read sooner may change again without
+    // changing its stamp, so its stamp alone does not show that it is unchanged.
+    bool settled = false;
+};
+
+// As ReadAll, with the stamp of what was read. A file changed while it was being read is read again.
+std::optional<FileContent> ReadWithStamp(const std::string& path);
+// The stamp of the regular file at the path; nothing when there is none.
+std::optional<FileStamp> StampOf(const std::string& path);
+
 // Replaces the file with the given bytes so that a crash or a full disk never leaves half a file:
-// writes a temporary file beside it, syncs it, renames it over the target and syncs the folder.
-// The new file keeps the old one's permission bits (a new one gets 0644 under the umask); a
-// symbolic link stays and its target is replaced. A file that may not be written (no write bit at
-// all, or none for this process) is left as it is. On failure the old file is left whole, the
-// temporary file is removed and the result is false.
-bool ReplaceAtomically(const std::string& path, std::string_view bytes);
+// writes a temporary file beside it (named as TemporaryCopyOf reads), syncs it, renames it over the
+// target and syncs the folder. The new file keeps the old one's owner, group and permission bits,
+// so that root saving into another user's folder leaves the file theirs; a new file gets 0644 under
+// the umask, and the folder's owner and group when root makes it. A symbolic link stays and its
+// target is replaced. A file that may not be written (no write bit at all, or none for this
+// process) is left as it is. On failure the old file is left whole, the temporary file is removed
+// and the result is false. `written`, when given, receives the new file's stamp.
+bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written = nullptr);
+
+// The file name that a temporary copy's name stands for: ".Kronavel.ini.x7Gq02Ab" for
+// "Kronavel.ini"; nothing for a name of any other shape. What ReplaceAtomically leaves behind when
+// the program dies inside it has such a name.
+std::optional<std::string> TemporaryCopyOf(std::string_view name);
 
 // Something of any kind stands at the path (a dangling symbolic link counts).
 bool Exists(const std::string& path);
@@ -26,7 +57,8 @@ bool IsReadableFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 // A folder in which this process may create files.
 bool IsWritableDirectory(const std::string& path);
-// Creates one folder level (0755 under the umask); true when it was made.
+// Creates one folder level (0755 under the umask); true when it was made. Made by root, it takes
+// the owner and group of the folder that holds it.
 bool MakeDirectory(const std::string& path);
 // A file the user protected from writing: no write permission for anyone, or none for this
 // process. False for a missing path and for a folder.

@@ -1,59 +1,104 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/Files.h"
+#include "platform/Process.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-// A stable hash, so that two builds of the program agree on the name for one folder.
-uint64_t Fnv1a(const std::string& s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
+enum class Outcome { Held, Taken, Unusable };
+
+// Locks an open file without waiting. Held keeps the descriptor in `fd`; Taken means another
+// process holds it.
+Outcome Lock(int opened, int& fd) {
+    if (::flock(opened, LOCK_EX | LOCK_NB) == 0) {
+        fd = opened;
+        return Outcome::Held;
     }
-    return h;
+    const int error = errno;
+    ::close(opened);
+    return error == EWOULDBLOCK ? Outcome::Taken : Outcome::Unusable;
+}
+
+// The lock file in the folder. Rights for the owner, and for the group where the folder lets its
+// group write; none for others.
+Outcome LockInFolder(int dirFd, const struct stat& dir, int& fd) {
+    const mode_t mode = 0600 | ((dir.st_mode & S_IWGRP) ? 0060 : 0);
+    int opened = ::openat(dirFd, InstanceLock::kFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) {
+        opened = ::openat(dirFd, InstanceLock::kFileName, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (opened >= 0) {
+            // Whoever makes it, the folder's owner and group can open it: root running in another
+            // user's folder must not lock the owner out. The umask does not decide the rights.
+            if (::geteuid() == 0) ::fchown(opened, dir.st_uid, dir.st_gid);
+            else ::fchown(opened, static_cast<uid_t>(-1), dir.st_gid);
+            ::fchmod(opened, mode);
+        } else if (errno == EEXIST) {
+            opened = ::openat(dirFd, InstanceLock::kFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        }
+    }
+    if (opened < 0) return Outcome::Unusable;
+    struct stat st {};
+    // A file that someone without the right to change the settings could have made or opened is
+    // not the folder's lock: others have no rights on it, and it belongs to this user, root, the
+    // folder's owner, or the folder's group where that group may write the folder.
+    const bool counts = ::fstat(opened, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0007) == 0 &&
+                        (st.st_uid == ::geteuid() || st.st_uid == 0 || st.st_uid == dir.st_uid ||
+                         ((dir.st_mode & S_IWGRP) && st.st_gid == dir.st_gid));
+    if (!counts) {
+        ::close(opened);
+        return Outcome::Unusable;
+    }
+    return Lock(opened, fd);
+}
+
+// The lock in the user's runtime folder, for a folder without a usable lock file of its own.
+Outcome LockInRuntimeFolder(const struct stat& dir, int& fd) {
+    const std::optional<std::string> runtime = Environment("XDG_RUNTIME_DIR");
+    struct stat st {};
+    // Only a folder of this user's that nobody else may enter keeps others from the name.
+    if (!runtime || !runtime->starts_with('/') || ::stat(runtime->c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & 0077) != 0)
+        return Outcome::Unusable;
+    const std::string path = *runtime + "/kronavel-" + std::to_string(static_cast<unsigned long long>(dir.st_dev)) +
+                             "-" + std::to_string(static_cast<unsigned long long>(dir.st_ino)) + ".lock";
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (opened < 0) return Outcome::Unusable;
+    return Lock(opened, fd);
 }
 
 }  // namespace
 
 std::optional<InstanceLock> InstanceLock::Acquire(const std::string& folder) {
-    // The folder as the file system knows it: reached through a symbolic link or a relative path,
-    // the same folder gives the same name.
-    const std::string real = files::RealPath(folder);
-    const std::string key = real.empty() ? folder : real;
-    // A socket in the abstract namespace: no file to create, clean up or have taken over, and the
-    // kernel frees the name when the process ends.
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return InstanceLock(-1);  // cannot tell: run rather than refuse to start
-    char name[64];
-    const int n = std::snprintf(name, sizeof name, "kronavel-%u-%016llx", static_cast<unsigned>(getuid()),
-                                static_cast<unsigned long long>(Fnv1a(key)));
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path + 1, name, static_cast<size_t>(n));
-    const socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<size_t>(n));
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
-        close(fd);
-        if (errno == EADDRINUSE) return std::nullopt;
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat dir {};
+    if (dirFd < 0) return InstanceLock(-1);
+    if (::fstat(dirFd, &dir) != 0) {
+        ::close(dirFd);
         return InstanceLock(-1);
     }
-    return InstanceLock(fd);
+    int fd = -1;
+    Outcome outcome = LockInFolder(dirFd, dir, fd);
+    ::close(dirFd);
+    if (outcome == Outcome::Unusable) outcome = LockInRuntimeFolder(dir, fd);
+    switch (outcome) {
+    case Outcome::Held: return InstanceLock(fd);
+    case Outcome::Taken: return std::nullopt;
+    case Outcome::Unusable: break;
+    }
+    // Cannot tell: run rather than refuse to start.
+    return InstanceLock(-1);
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace platform

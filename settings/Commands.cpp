@@ -1,5 +1,7 @@
 #include "settings/Commands.h"
 
+#include <algorithm>
+#include <list>
 #include <utility>
 
 #include "platform/Files.h"
@@ -12,6 +14,64 @@ namespace {
 MessagePresenter& Presenter() {
     static MessagePresenter presenter;
     return presenter;
+}
+
+namespace files = platform::files;
+
+// One INI file as last read or written, parsed.
+struct Cached {
+    std::string path;
+    files::FileStamp stamp;
+    bool settled = false;  // the stamp alone shows the file unchanged
+    ini::Document document;
+    unsigned long long used = 0;
+};
+
+// The settings file and the few day files last used; a day is read once or twice when shown.
+constexpr size_t kCachedFiles = 4;
+
+std::list<Cached>& Cache() {
+    // Never destroyed: at the program's end the system takes back a large file's parse at once,
+    // where freeing it piece by piece would hold up the end.
+    static auto* cache = new std::list<Cached>;
+    return *cache;
+}
+
+// The file as it is on disk now; nullptr when something is there that cannot be read. A missing
+// file is an empty document.
+Cached* Current(const std::string& file) {
+    static unsigned long long uses = 0;
+    auto& cache = Cache();
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const Cached& c) { return c.path == file; });
+    if (it != cache.end()) {
+        it->used = ++uses;
+        const auto stamp = files::StampOf(file);
+        if (stamp && *stamp == it->stamp && it->settled) return &*it;
+    }
+    auto content = files::ReadWithStamp(file);
+    if (content && it != cache.end() && content->bytes == it->document.Bytes()) {
+        // Unchanged after all: no new parse.
+        it->stamp = content->stamp;
+        it->settled = content->settled;
+        return &*it;
+    }
+    if (it != cache.end()) cache.erase(it);
+    if (!content && files::Exists(file)) return nullptr;
+    if (cache.size() >= kCachedFiles)
+        cache.erase(std::min_element(cache.begin(), cache.end(), [](const Cached& a, const Cached& b) { return a.used < b.used; }));
+    Cached& c = cache.emplace_back();
+    c.path = file;
+    c.used = ++uses;
+    if (content) {
+        c.stamp = content->stamp;
+        c.settled = content->settled;
+        c.document = ini::Document(std::move(content->bytes));
+    }
+    return &c;
+}
+
+void Forget(const std::string& file) {
+    Cache().remove_if([&](const Cached& c) { return c.path == file; });
 }
 
 }  // namespace
@@ -57,10 +117,16 @@ void AddBackslash(std::string& path) {
 }
 
 std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, std::string_view def) {
-    const auto bytes = platform::files::ReadAll(file);
-    if (!bytes) return std::string(def);
-    auto value = ini::ReadValue(*bytes, section, key);
+    const Cached* c = Current(file);
+    if (!c) return std::string(def);
+    auto value = c->document.Read(section, key);
     return value ? std::move(*value) : std::string(def);
+}
+
+const ini::Document& ReadIniFile(const std::string& file) {
+    static const ini::Document none;
+    const Cached* c = Current(file);
+    return c ? c->document : none;
 }
 
 std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, long long def) {
@@ -68,14 +134,37 @@ std::string ReadIni(std::string_view section, std::string_view key, const std::s
 }
 
 void WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file) {
-    const auto old = platform::files::ReadAll(file);
-    // Something that is there but cannot be read would be overwritten by a file holding only this
-    // one value.
-    if (!old && platform::files::Exists(file)) return;
-    const std::string bytes = ini::WriteValue(old.value_or(""), section, key, value);
-    // Nothing changes, or the write was refused: a missing file is not made for it either.
-    if (bytes == old.value_or("")) return;
-    platform::files::ReplaceAtomically(file, bytes);
+    WriteGroup group(file);
+    group.Write(section, key, value);
+    group.Commit();
+}
+
+void WriteGroup::Write(std::string_view section, std::string_view key, std::string_view value) {
+    writes_.push_back({std::string(section), std::string(key), std::string(value)});
+}
+
+void WriteGroup::Commit() {
+    std::vector<Value> writes = std::move(writes_);
+    writes_.clear();
+    Cached* c = Current(file_);
+    // Something that is there but cannot be read would be overwritten by a file holding only these
+    // values.
+    if (!c) return;
+    // A file the user made read-only is left as it is; its document stays as the file is.
+    if (files::IsReadOnlyFile(file_)) return;
+    bool changed = false;
+    for (const Value& w : writes) changed = c->document.Write(w.section, w.key, w.value) || changed;
+    // Nothing changes, or the writes were refused: a missing file is not made for them either.
+    if (!changed) return;
+    files::FileStamp stamp;
+    if (files::ReplaceAtomically(file_, c->document.Bytes(), &stamp)) {
+        // Just written: a change by someone else within the same timestamp would keep this stamp.
+        c->stamp = stamp;
+        c->settled = false;
+    } else {
+        // The file on disk is not what the document now holds.
+        Forget(file_);
+    }
 }
 
 bool FileExists(const std::string& path) {

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "settings/IniText.h"
 
 namespace Commands {
 
@@ -43,13 +47,40 @@ void AddBackslash(std::string& path);
 
 // The value of key in section of the INI file; `def` when the file, section or key is missing or
 // the stored value is empty.
+//
+// A file is parsed once for as long as it has not changed on disk: each read looks at the file's
+// stamp (platform::files::FileStamp) and parses it again only when that differs, or reads it again
+// and compares its bytes while a change could still have left the stamp as it was.
 std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, std::string_view def = "");
 std::string ReadIni(std::string_view section, std::string_view key, const std::string& file, long long def);
 
+// The whole INI file as it is on disk now, for many reads (an empty one for a missing file or one
+// that cannot be read). Valid until the next call that reads or writes an INI file.
+const ini::Document& ReadIniFile(const std::string& file);
+
 // Sets key in section of the INI file, creating the file, the section and the key as needed.
 // Silent when the file cannot be written; the file is replaced whole, never left half written, and
-// a file that exists but cannot be read is left alone.
+// a file that exists but cannot be read is left alone. A write group of one value.
 void WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+
+// Writes that belong together (a person's name, count and birth fields; everything shutdown
+// stores): each made as WriteIni makes it, all reaching the file in one replace on Commit, so that
+// a crash leaves the file with all of them or with none.
+class WriteGroup {
+public:
+    explicit WriteGroup(std::string file) : file_(std::move(file)) {}
+    void Write(std::string_view section, std::string_view key, std::string_view value);
+    // Replaces the file once when the writes change it; what WriteIni leaves alone stays alone.
+    // Nothing reaches the file without it.
+    void Commit();
+
+private:
+    struct Value {
+        std::string section, key, value;
+    };
+    std::string file_;
+    std::vector<Value> writes_;
+};
 
 // Opening the path for reading as a file succeeds (false for a folder).
 bool FileExists(const std::string& path);

@@ -7,11 +7,14 @@
 // a line; a UTF-8 byte-order mark at the start is passed over. Texts are UTF-8 in memory and stored
 // as codepage::Encode gives them.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ini {
 
@@ -22,19 +25,59 @@ inline constexpr size_t kMaxValueLength = 2047;
 // missing or the value is empty.
 std::optional<std::string> ReadValue(std::string_view file, std::string_view section, std::string_view key);
 
-// A file parsed once, for many reads (start-up reads dozens of keys, one per stored person).
+// A file parsed once, for many reads and writes. Building one finds the sections (a scan for lines
+// that open one); a section's keys are indexed the first time one of them is asked for, so a large
+// file costs a pass over its bytes and the sections actually used. Writes change the bytes and the
+// index together, so a document written to reads as a fresh parse of its bytes would.
 class Document {
 public:
-    explicit Document(std::string_view file);
+    Document() = default;
+    explicit Document(std::string bytes);
+
     // As ReadValue on the same bytes.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // The same without the length limit: for a text that is shown to be edited and written back,
     // which must not lose what lies beyond the limit.
     std::optional<std::string> ReadWhole(std::string_view section, std::string_view key) const;
+    // As WriteValue on the same bytes; true when the bytes changed.
+    bool Write(std::string_view section, std::string_view key, std::string_view value);
+
+    const std::string& Bytes() const { return bytes_; }
+    std::string TakeBytes() && { return std::move(bytes_); }
 
 private:
-    std::string_view file_;
-    std::unordered_map<std::string, std::pair<size_t, size_t>> values_;  // folded "section\0key"
+    struct Span {
+        size_t begin = 0, end = 0;
+    };
+    // The keys of one section: the first key of each folded name, with the value's place relative
+    // to the end of the section's header line, and where a new key line goes.
+    struct Keys {
+        std::unordered_map<std::string, Span> values;
+        size_t insertAt = 0;  // relative: the end of the last key line, or 0 (the header's end)
+    };
+    struct Section {
+        size_t nameBegin = 0, nameEnd = 0;  // the name as stored, between the brackets
+        size_t headerEnd = 0;  // where the header line's content ends, before its line break
+        size_t end = 0;        // where the next section's line starts, or the end of the file
+        uint64_t hash = 0;     // of the folded name
+        mutable std::unique_ptr<Keys> keys;  // made when first asked for
+    };
+
+    const Keys& KeysOf(const Section& s) const;
+    // The section of a name, folded or as stored, with the hash of its folded form;
+    // sections_.size() when there is none.
+    size_t Find(uint64_t hash, std::string_view name, bool folded) const;
+    // Makes the last of sections_ findable by its name.
+    void IndexLast();
+    // Moves everything behind `at` by `delta` bytes, in the index; the bytes are already moved.
+    void Shift(size_t sectionIndex, size_t at, std::ptrdiff_t delta);
+
+    std::string bytes_;
+    // The first section of each name, in file order, found by the hash of its folded name in an
+    // open-addressed table (index + 1 into sections_, 0 for a free slot): a file of a hundred
+    // thousand sections costs no allocation per section.
+    std::vector<Section> sections_;
+    std::vector<uint32_t> slots_;
 };
 
 // The file's bytes with `key` of `section` set to `value`: the first matching key's value is

@@ -8,9 +8,10 @@ build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev lib
 desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
 # libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and
-# a client of it, to hear what a screen reader hears; a notification service of the tests' own on it.
+# a client of it, to hear what a screen reader hears; a notification service of the tests' own on it;
+# the session management library, for a session manager of the tests' own.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  python3-dbus)
+  python3-dbus libsm-dev)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in

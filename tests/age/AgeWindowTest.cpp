@@ -5,6 +5,7 @@
 #include "age/frmErgebnis.h"
 #include "biorhythm/frmBio.h"
 #include "settings/Commands.h"
+#include "tests/Replacements.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -223,6 +224,23 @@ TEST_F(AgeWindow, PickingFromTheListWithTheKeysStillLoadsAPerson) {
     QTest::keyClick(Age().Combo1.Widget(), Qt::Key_Down);
     EXPECT_EQ(Age().Combo1.Text(), "Annabell");
     EXPECT_EQ(Age().Text3.Text(), "1950");
+}
+
+// A new person's name, the raised count and the five birth fields reach the file together: a
+// crash can no longer leave the count raised with no name for it.
+TEST_F(AgeWindow, StoringAPersonIsOneReplace) {
+    testing_support::WriteFile(home / "Kronavel.ini", "[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\n");
+    Age().UserCount = 1;
+    Age().Combo1.AddItem("Anna");
+    testing_support::ReplacementCounter replacements(home.path());
+    Birth("01", "02", "1990", "12", "30");
+    StoreAs("Bert");
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 1);
+    EXPECT_EQ(Ini(), "[AgeCalc]\r\nUsers=2\r\nUser1=Anna\r\nLastUser=Bert\r\nUser2=Bert\r\n"
+                     "[Bert]\r\nDay=01\r\nMonth=02\r\nYear=1990\r\nHour=12\r\nMin=30\r\n");
+    Birth("02", "02", "1990", "12", "30");
+    StoreAs("Bert");
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 2);
 }
 
 TEST_F(AgeWindow, ThePlaceholderAndAnEmptyNameStoreNothing) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,12 @@ mode_t ModeOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 // Sets the umask for one test and puts the old one back.
@@ -228,6 +235,71 @@ TEST(ReplaceAtomically, FailsWithoutHarmWhereNoFileCanBe) {
     EXPECT_EQ(ReadFile(dir / "folder/inside"), "keep");
     EXPECT_EQ(files::ListDirectory(dir.path()), (std::vector<std::string>{"dangling", "file", "folder"}));
     EXPECT_EQ(files::ListDirectory(dir / "folder"), std::vector<std::string>{"inside"});
+}
+
+// Root saving into another user's folder: the file stays the user's, so that the user's own later
+// saves can replace it; a file or folder that root makes there becomes the user's too.
+TEST(ReplaceAtomically, KeepsTheOwnerAndGroupOfTheReplacedFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give files to another user";
+    constexpr uid_t kNobody = 65534;
+    TempDir dir;
+    std::filesystem::create_directory(dir / "theirs");
+    ::chown((dir / "theirs").c_str(), kNobody, kNobody);
+    WriteFile(dir / "theirs/k.ini", "old");
+    ::chown((dir / "theirs/k.ini").c_str(), kNobody, kNobody);
+    ::chmod((dir / "theirs/k.ini").c_str(), 0640);
+
+    ASSERT_TRUE(files::ReplaceAtomically(dir / "theirs/k.ini", "new"));
+    ASSERT_TRUE(files::ReplaceAtomically(dir / "theirs/made.ini", "made"));
+    ASSERT_TRUE(files::MakeDirectory(dir / "theirs/Data"));
+    ASSERT_TRUE(files::ReplaceAtomically(dir / "mine.ini", "mine"));
+    const struct {
+        std::string path;
+        uid_t owner;
+        mode_t mode;
+    } expected[] = {
+        {dir / "theirs/k.ini", kNobody, 0640},
+        {dir / "theirs/made.ini", kNobody, 0644 & ~CurrentUmask()},
+        {dir / "theirs/Data", kNobody, 0755 & ~CurrentUmask()},
+        {dir / "mine.ini", 0, 0644 & ~CurrentUmask()},
+    };
+    for (const auto& e : expected) {
+        struct stat st {};
+        ASSERT_EQ(::stat(e.path.c_str(), &st), 0) << e.path;
+        EXPECT_EQ(st.st_uid, e.owner) << e.path;
+        EXPECT_EQ(st.st_gid, e.owner) << e.path;
+        EXPECT_EQ(st.st_mode & 07777, e.mode) << e.path;
+    }
+    EXPECT_EQ(ReadFile(dir / "theirs/k.ini"), "new");
+}
+
+// The temporary copy that a replace makes is what TemporaryCopyOf names: a leftover of a replace
+// cut short is recognised by the name the writer really gives it, and nothing else is.
+TEST(ReplaceAtomically, ItsTemporaryCopyIsNamedAfterTheFile) {
+    TempDir dir;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
+    for (const std::string name : {"Kronavel.ini", "05-03-2026.dat", "x"}) ASSERT_TRUE(files::ReplaceAtomically(dir / name, "v"));
+    std::vector<std::string> created;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            created.emplace_back(e->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+    ::close(watch);
+    ASSERT_EQ(created.size(), 3u);
+    EXPECT_EQ(files::TemporaryCopyOf(created[0]), "Kronavel.ini") << created[0];
+    EXPECT_EQ(files::TemporaryCopyOf(created[1]), "05-03-2026.dat") << created[1];
+    EXPECT_EQ(files::TemporaryCopyOf(created[2]), "x") << created[2];
+
+    for (const char* other : {"Kronavel.ini", ".Kronavel.ini", "Kronavel.ini.Ab3dEf7h", ".Kronavel.ini.Ab3dEf7",
+                              ".Kronavel.ini.Ab3dEf7hX", ".Kronavel.ini.Ab3d-f7h", ".Kronavel.ini-Ab3dEf7h",
+                              "..Ab3dEf7h", ".kronavel.lock"}) {
+        EXPECT_EQ(files::TemporaryCopyOf(other), std::nullopt) << other;
+    }
 }
 
 TEST(Files, RealPathIsTheSameForEveryWayToAFolder) {

@@ -6,22 +6,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
 TEST(InstanceLock, ASecondHolderOfTheSameFolderIsRefusedUntilTheFirstGoes) {
-    const std::string folder = "/tmp/kronavel-lock-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    std::filesystem::create_directory(dir / "other");
     {
-        auto first = platform::InstanceLock::Acquire(folder);
+        auto first = platform::InstanceLock::Acquire(dir / "home");
         ASSERT_TRUE(first.has_value());
-        EXPECT_FALSE(platform::InstanceLock::Acquire(folder).has_value());
+        EXPECT_TRUE(first->Held());
+        EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "home").has_value());
         // Another folder is another program's settings: it may run.
-        EXPECT_TRUE(platform::InstanceLock::Acquire(folder + "-other").has_value());
+        EXPECT_TRUE(platform::InstanceLock::Acquire(dir / "other").has_value());
     }
-    EXPECT_TRUE(platform::InstanceLock::Acquire(folder).has_value());
+    EXPECT_TRUE(platform::InstanceLock::Acquire(dir / "home").has_value());
 }
 
 TEST(InstanceLock, TheSameFolderThroughALinkOrARelativePathIsTheSameCopy) {
@@ -38,6 +54,136 @@ TEST(InstanceLock, TheSameFolderThroughALinkOrARelativePathIsTheSameCopy) {
     const bool relative = platform::InstanceLock::Acquire("link/").has_value();
     std::filesystem::current_path(before);
     EXPECT_FALSE(relative);
+}
+
+// The folder mounted at a second place (as root can): the same folder, the same copy.
+TEST(InstanceLock, TheSameFolderThroughABindMountIsTheSameCopy) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir / "home");
+    std::filesystem::create_directory(dir / "mounted");
+    if (::mount((dir / "home").c_str(), (dir / "mounted").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no bind mount here: " << std::strerror(errno);
+    {
+        auto first = platform::InstanceLock::Acquire(dir / "home");
+        ASSERT_TRUE(first.has_value());
+        EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "mounted").has_value());
+    }
+    auto throughMount = platform::InstanceLock::Acquire(dir / "mounted/");
+    EXPECT_TRUE(throughMount.has_value());
+    EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "home").has_value());
+    ::umount((dir / "mounted").c_str());
+}
+
+// A child as nobody that takes something and holds it until told to go: `take` says what it got
+// in one character.
+class NobodyHolding {
+public:
+    explicit NobodyHolding(const std::function<char()>& take) {
+        int ready[2], go[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(go), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+            const char got = take();
+            [[maybe_unused]] auto w = ::write(ready[1], &got, 1);
+            char c;
+            [[maybe_unused]] auto r = ::read(go[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        if (::read(ready[0], &got_, 1) != 1) got_ = '?';
+        ::close(ready[0]);
+    }
+    // Takes the folder's lock as the program does, with the given runtime folder (none when empty):
+    // 'h' when it holds one, 'n' when it runs without one, 'r' when it was refused.
+    NobodyHolding(const std::string& folder, const std::string& runtime)
+        : NobodyHolding([folder, runtime] {
+              if (runtime.empty()) ::unsetenv("XDG_RUNTIME_DIR");
+              else ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+              // Held until the child ends.
+              auto* lock = new std::optional<platform::InstanceLock>(platform::InstanceLock::Acquire(folder));
+              return *lock && (*lock)->Held() ? 'h' : *lock ? 'n' : 'r';
+          }) {}
+    ~NobodyHolding() {
+        ::close(go_);
+        ::waitpid(child_, nullptr, 0);
+    }
+    char got() const { return got_; }
+
+private:
+    pid_t child_ = -1;
+    int go_ = -1;
+    char got_ = '?';
+};
+
+// Another user who may not write the settings folder can neither take its lock first nor keep the
+// clock from starting; root, who may write it, shares the lock with the folder's owner, whichever
+// of them comes first.
+TEST(InstanceLock, AnotherUserCannotStopTheClock) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+    testing_support::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // nobody may pass through
+    const std::string mine = dir / "mine", world = dir / "world", theirs = dir / "theirs";
+    std::filesystem::create_directory(mine);
+    std::filesystem::create_directory(world);
+    std::filesystem::create_directory(theirs);
+    ::chmod(world.c_str(), 01777);  // like /tmp: anyone may put files there
+    ::chown(theirs.c_str(), kNobody, kNobody);
+
+    {
+        // Nobody is first on a folder of mine, through a runtime folder of its own.
+        const std::string runtime = dir / "nobody-runtime";
+        std::filesystem::create_directory(runtime);
+        ::chown(runtime.c_str(), kNobody, kNobody);
+        ::chmod(runtime.c_str(), 0700);
+        NobodyHolding other(mine, runtime);
+        EXPECT_EQ(other.got(), 'h');
+        EXPECT_TRUE(platform::InstanceLock::Acquire(mine).has_value());
+    }
+    {
+        // A lock file that nobody put into a folder where anyone may make files, and holds.
+        NobodyHolding other([&] {
+            const int fd = ::open((world + "/" + platform::InstanceLock::kFileName).c_str(), O_RDONLY | O_CREAT, 0666);
+            return fd >= 0 && ::fchmod(fd, 0666) == 0 && ::flock(fd, LOCK_EX) == 0 ? 'h' : '-';
+        });
+        EXPECT_EQ(other.got(), 'h');
+        EXPECT_TRUE(platform::InstanceLock::Acquire(world).has_value());
+    }
+    {
+        // Root in nobody's folder and nobody's own clock there: one of the two.
+        NobodyHolding owner(theirs, "");
+        EXPECT_EQ(owner.got(), 'h');
+        EXPECT_FALSE(platform::InstanceLock::Acquire(theirs).has_value());
+    }
+    {
+        auto root = platform::InstanceLock::Acquire(theirs);
+        ASSERT_TRUE(root.has_value());
+        NobodyHolding owner(theirs, "");
+        EXPECT_EQ(owner.got(), 'r');
+    }
+}
+
+// A folder that the user may not write keeps no lock file: two copies of the user's on it still
+// find each other, through the user's runtime folder.
+TEST(InstanceLock, AFolderThatCannotBeWrittenIsLockedInTheRuntimeFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as a user who may not write a folder";
+    testing_support::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string readOnly = dir / "read-only", runtime = dir / "runtime";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::create_directory(runtime);
+    ::chown(runtime.c_str(), kNobody, kNobody);
+    ::chmod(runtime.c_str(), 0700);
+    NobodyHolding first(readOnly, runtime);
+    EXPECT_EQ(first.got(), 'h');
+    NobodyHolding second(readOnly, runtime);
+    EXPECT_EQ(second.got(), 'r');
+    EXPECT_FALSE(std::filesystem::exists(readOnly + "/" + platform::InstanceLock::kFileName));
 }
 
 TEST(FakeClock, AdvanceCrossesMidnightMonthAndYearAndWrapsTheTickCount) {

@@ -1,9 +1,11 @@
 #include "settings/Commands.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Process.h"
+#include "tests/Replacements.h"
 #include "tests/TempDir.h"
 
 namespace {
@@ -175,6 +178,94 @@ TEST(WriteIni, TheSameValueLeavesTheFileUntouched) {
     Commands::WriteIni("Position", "Top", "121", file);
     EXPECT_NE(InodeOf(file), before);
     EXPECT_EQ(ReadFile(file), "[Position]\nTop = 121\n");
+}
+
+// Storing a person: a group of writes reaches the file in one replace, with the bytes that the
+// same writes made one at a time give, and nothing before Commit.
+TEST(WriteGroup, ReachesTheFileInOneReplaceOnCommit) {
+    TempDir dir;
+    const std::string file = dir / "Kronavel.ini";
+    const std::string before = "[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\nLastUser=Anna\r\n[Anna]\r\nDay=07\r\n";
+    WriteFile(file, before);
+    const std::vector<std::array<std::string, 3>> writes = {
+        {"AgeCalc", "LastUser", "Bert"}, {"AgeCalc", "Users", "2"}, {"AgeCalc", "User2", "Bert"},
+        {"Bert", "k=v", "refused"},      {"Bert", "Day", "01"},     {"Bert", "Month", "02"},
+        {"Bert", "Year", "1990"},        {"Bert", "Hour", "12"},    {"Bert", "Min", "30"},
+    };
+    std::string oneAtATime = before;
+    for (const auto& [section, key, value] : writes) oneAtATime = ini::WriteValue(oneAtATime, section, key, value);
+
+    testing_support::ReplacementCounter replacements(dir.path());
+    Commands::WriteGroup group(file);
+    for (const auto& [section, key, value] : writes) group.Write(section, key, value);
+    EXPECT_EQ(ReadFile(file), before);
+    group.Commit();
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 1);
+    EXPECT_EQ(ReadFile(file), oneAtATime);
+    EXPECT_EQ(Commands::ReadIni("Bert", "Min", file), "30");
+    EXPECT_EQ(Commands::ReadIni("AgeCalc", "User2", file), "Bert");
+}
+
+// What a single write leaves alone, a group leaves alone.
+TEST(WriteGroup, LeavesAloneWhatWriteIniLeavesAlone) {
+    TempDir dir;
+    const std::string readOnly = dir / "read-only.ini", same = dir / "same.ini", missing = dir / "missing.ini";
+    WriteFile(readOnly, "[Position]\nTop=120\n");
+    ::chmod(readOnly.c_str(), 0444);
+    WriteFile(same, "[Position]\nTop = 120\nLeft=5\n");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+    const ino_t sameInode = InodeOf(same);
+
+    for (const std::string& file : {readOnly, same, missing, dir / "fifo.ini"}) {
+        Commands::WriteGroup group(file);
+        if (file != same) group.Write("Position", "Top", "200");
+        group.Write("Position", "top", "120");
+        group.Write("position", "LEFT", "5");
+        group.Write("Position", "[x]", "refused");
+        group.Commit();
+    }
+    EXPECT_EQ(ReadFile(readOnly), "[Position]\nTop=120\n");
+    EXPECT_EQ(Commands::ReadIni("Position", "Left", readOnly, "none"), "none");
+    EXPECT_EQ(InodeOf(same), sameInode);
+    EXPECT_EQ(ReadFile(same), "[Position]\nTop = 120\nLeft=5\n");
+    EXPECT_EQ(ReadFile(missing), "[Position]\r\nTop=120\r\nLEFT=5\r\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.ini"));
+
+    // Only writes that change nothing: a missing file is not made for them.
+    Commands::WriteGroup nothing(dir / "none.ini");
+    nothing.Write("A", "=", "x");
+    nothing.Commit();
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+}
+
+// A file read once is not read from a stale copy: however another program changes it, the next
+// read gives what is on disk, also when the change keeps the size and sets the modification time
+// back at once after the read.
+TEST(ReadIni, GivesWhatIsOnDiskAfterAnyChange) {
+    TempDir dir;
+    const std::string file = dir / "k.ini";
+    const auto inPlace = [&](const std::string& bytes) {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        WriteFile(file, bytes);  // truncates and writes the same inode
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    const auto replaced = [&](const std::string& bytes) {
+        WriteFile(dir / "new", bytes);
+        std::filesystem::rename(dir / "new", file);
+    };
+    WriteFile(file, "[A]\r\nK=0\r\n");
+    for (int round = 1; round <= 50; ++round) {
+        ASSERT_EQ(Commands::ReadIni("A", "K", file), std::to_string((round - 1) % 10)) << round;
+        const std::string next = "[A]\r\nK=" + std::to_string(round % 10) + "\r\n";
+        if (round % 5 == 0) replaced(next);
+        else inPlace(next);
+    }
+    WriteFile(file, "[A]\r\nK=0\r\nL=appended\r\n");
+    EXPECT_EQ(Commands::ReadIni("A", "L", file), "appended");
+    std::filesystem::remove(file);
+    EXPECT_EQ(Commands::ReadIni("A", "K", file, "gone"), "gone");
 }
 
 TEST(Paths, AddBackslash) {

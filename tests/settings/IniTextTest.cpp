@@ -173,6 +173,90 @@ TEST(IniWrite, APersonNamedLikeAFixedSectionSharesIt) {
     EXPECT_EQ(after, "[Position]\r\nTop=100\r\nLeft=200\r\nDay=07\r\n[Sound]\r\nSekunden=1\r\n");
 }
 
+// A document read and written many times, as the settings file is between start-up and shutdown:
+// after every write it answers as a fresh parse of its bytes, and its bytes are those that writing
+// one value at a time into the file gives.
+TEST(IniDocument, AnswersAsAFreshParseAfterEveryWrite) {
+    const std::string start =
+        "; written elsewhere\r\n[Sound]\r\nSekunden=1\r\n[Position]\r\nTop=  \r\nLeft=7\r\n; note\r\n\r\n"
+        "[position]\r\nTop=hidden\r\n[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\n[Anna]\r\nDay=07\r\nMonth=\r\n[Kalender]";
+    const struct {
+        const char *section, *key;
+        std::string value;
+    } writes[] = {
+        {"Position", "Top", "2925"},             // an empty value, blanks after it, gets a value
+        {"Sound", "Sekunden", "0"},              // same length
+        {"Position", "Left", "1234567"},         // longer: everything behind it moves
+        {"Position", "Height", "4455"},          // a new key after the section's last key
+        {"AgeCalc", "Users", "2"},
+        {"AgeCalc", "User2", "Bert"},
+        {"Bert", "Day", "01"},                   // a new section at the end
+        {"BERT", "Month", "02"},                 // into that new section, any case
+        {"Kalender", "Startday", "1"},           // a header without a line end
+        {"Anna", "Year", "1990"},                // after a last key whose empty value ends its line
+        {"Anna", "Month", "05"},                 // that empty value, which stayed where it was
+        {"Anna", "Day", ""},                     // emptied: shorter
+        {"Position", "Top", "15"},               // shorter again, after the moves
+        {"Sound", "k=v", "refused"},
+        {"anna", "Day", "12"},
+    };
+    const std::pair<const char*, const char*> asked[] = {
+        {"Sound", "Sekunden"}, {"Position", "Top"}, {"Position", "Left"}, {"Position", "Height"},
+        {"AgeCalc", "Users"}, {"AgeCalc", "User1"}, {"AgeCalc", "User2"}, {"Anna", "Day"}, {"Anna", "Month"},
+        {"Anna", "Year"}, {"Bert", "Day"},
+        {"Bert", "Month"}, {"Kalender", "Startday"}, {"Sound", "k"},
+    };
+    // A section's keys are indexed when first asked for: before the writes, or only after them.
+    for (const bool readBetween : {true, false}) {
+        ini::Document doc{std::string(start)};
+        std::string oneAtATime = start;
+        for (const auto& w : writes) {
+            if (readBetween)
+                for (const auto& [section, key] : asked) doc.Read(section, key);
+            doc.Write(w.section, w.key, w.value);
+            oneAtATime = ini::WriteValue(oneAtATime, w.section, w.key, w.value);
+            ASSERT_EQ(doc.Bytes(), oneAtATime) << "after " << w.section << " " << w.key << ", read between " << readBetween;
+            if (!readBetween) continue;
+            for (const auto& [section, key] : asked) {
+                EXPECT_EQ(doc.Read(section, key), ini::ReadValue(doc.Bytes(), section, key))
+                    << section << " " << key << " after writing " << w.section << " " << w.key;
+            }
+        }
+        for (const auto& [section, key] : asked)
+            EXPECT_EQ(doc.Read(section, key), ini::ReadValue(doc.Bytes(), section, key)) << section << " " << key;
+        EXPECT_EQ(doc.Read("Position", "Top"), "15");
+        EXPECT_EQ(doc.Read("Bert", "Month"), "02");
+        EXPECT_EQ(doc.Read("Anna", "Day"), "12");
+    }
+}
+
+// A file of thousands of sections, as one grown by other tools: each is found, the first of a name
+// counts, and one added later is found beside them.
+TEST(IniDocument, FindsEachOfThousandsOfSections) {
+    std::string file;
+    for (int i = 0; i < 5000; ++i) file += "[S" + std::to_string(i) + "]\r\nK=" + std::to_string(i) + "\r\n";
+    file += "[s17]\r\nK=again\r\nL=1\r\n[\xC4rger]\r\nK=\xE4\r\n";
+    ini::Document doc{std::string(file)};
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(doc.Read("s" + std::to_string(i), "k"), std::to_string(i)) << i;
+    EXPECT_EQ(doc.Read("S17", "L"), std::nullopt);
+    EXPECT_EQ(doc.Read("\xC3\xA4RGER", "K"), "\xC3\xA4");
+    EXPECT_EQ(doc.Read("S5000", "K"), std::nullopt);
+    EXPECT_TRUE(doc.Write("S5000", "K", "new"));
+    EXPECT_TRUE(doc.Write("S4999", "K", "changed"));
+    EXPECT_EQ(doc.Read("s5000", "K"), "new");
+    EXPECT_EQ(doc.Read("S4999", "K"), "changed");
+    EXPECT_EQ(doc.Read("S4998", "K"), "4998");
+}
+
+TEST(IniDocument, WriteTellsWhetherTheBytesChanged) {
+    ini::Document doc{std::string("[A]\r\nK=1\r\n")};
+    EXPECT_FALSE(doc.Write("a", "k", " 1 "));
+    EXPECT_FALSE(doc.Write("A", "x=y", "2"));
+    EXPECT_TRUE(doc.Write("A", "K", "2"));
+    EXPECT_TRUE(doc.Write("B", "K", ""));
+    EXPECT_EQ(doc.Bytes(), "[A]\r\nK=2\r\n[B]\r\nK=\r\n");
+}
+
 TEST(IniRoundTrip, TextsReadBackAsWritten) {
     const std::string texts[] = {
         "Anna", "Gr\xC3\xBC\xC3\x9F" "e", "\xE2\x82\xAC", "\xCE\xA9", "\xC3\x83\xC2\xA4", "\xC3\xA4\xCE\xA9",

@@ -4,6 +4,9 @@
 #include "age/frmErgebnis.h"
 #include "calendar/Kalender.h"
 #include "settings/Commands.h"
+#include "tests/Replacements.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -139,6 +142,47 @@ TEST_F(Startup, AMinimisedClockStoresItsNormalPlace) {
     Forms::Clock().SetWindowState(kit::Form::State::Minimized);
     AppModul::Shutdown();
     EXPECT_NE(Ini().find("Top=1500\nLeft=3000\nHeight=4455\n"), std::string::npos) << Ini();
+}
+
+// Everything the close step stores reaches the file in one replace: a crash leaves the old
+// settings or the new ones, never some of each.
+TEST_F(Startup, ShutdownStoresEverythingInOneReplace) {
+    Start({2026, 12, 11, 12, 0, 0, 0},
+          "[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n[Position]\r\nTop=1500\r\nLeft=3000\r\n"
+          "Height=4455\r\n[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\nLastUser=Anna\r\n");
+    Forms::Options().chkS.SetValue(0);
+    Forms::Options().chkH.SetValue(0);
+    Forms::Clock().Move(4500, 2250);
+    Forms::AgeCalc().Combo1.SetText("Bert");
+    testing_support::ReplacementCounter replacements(home.path());
+    AppModul::Shutdown();
+    EXPECT_EQ(replacements.Count("Kronavel.ini"), 1);
+    EXPECT_EQ(Ini(),
+              "[Sound]\r\nSekunden=0\r\nMinuten=1\r\nStunden=0\r\n[Position]\r\nTop=2250\r\nLeft=4500\r\n"
+              "Height=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\nKalender=0\r\nWinStart=0\r\n"
+              "[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\nLastUser=Bert\r\n"
+              "[Orlo's Kronavel]\r\nBenachrichtigungen=1\r\n[Kalender]\r\nStartday=1\r\n");
+}
+
+// What a write cut short leaves (a hidden temporary copy beside the settings file or a day file)
+// goes at start; everything else in the folders stays.
+TEST_F(Startup, LeftoversOfCutWritesGo) {
+    std::filesystem::create_directory(home / "Data");
+    const std::vector<std::string> leftovers = {".Kronavel.ini.Ab3dEf7h", "Data/.05-03-2026.dat.Zz9yY8xX",
+                                                "Data/.31-12-2099.dat.00000000"};
+    const std::vector<std::string> others = {
+        "Kronavel.ini", ".kronavel.lock", ".Kronavel.ini.Ab3dEf7", ".kronavel.ini.Ab3dEf7h", ".notes.txt.Ab3dEf7h",
+        "Data/05-03-2026.dat", "Data/.5-03-2026.dat.Zz9yY8xX", "Data/.05-03-2026.txt.Zz9yY8xX",
+        "Data/.Kronavel.ini.Ab3dEf7h"};
+    for (const auto& name : leftovers) testing_support::WriteFile(home / name, "x");
+    for (const auto& name : others) testing_support::WriteFile(home / name, "[A]\r\nK=1\r\n");
+    std::filesystem::create_directory(home / ".Kronavel.ini.Folder12");
+
+    Commands::InitPaths();
+    AppModul::RemoveLeftovers();
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(home / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(home / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(home / ".Kronavel.ini.Folder12"));
 }
 
 }  // namespace

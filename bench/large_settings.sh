@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Start-up and close of the clock with a 50 MB settings file (one grown by hand or by other tools:
+# the clock's own sections, then 50 MB of sections of another program, the stored people's
+# sections at the very end) beside the same with a 2 kB file, in one run, on a virtual X display
+# with openbox:
+#   - start: from starting the program to its window on the screen, timed by bench/XProbe.cpp;
+#   - close: from the close request (wmctrl, as the window's close box) to the process's end;
+#   - CPU: the program's time on a core over its whole life, which a busy machine does not stretch;
+# both for a close with nothing to store (the file holds what the close writes) and for one with a
+# change to store (a key the close writes is missing, so the whole file is written anew).
+# The sizes take turns at going first, round after round. Each file was last changed more than two
+# seconds before its start, as a user's file is.
+# Usage: bench/large_settings.sh [KRONAVEL]   (KV_ROUNDS rounds, default 5; KV_LARGE_MB, default 50)
+# Exits 1 when a target is missed, 2 when the measurement itself failed.
+. "$(dirname "$0")/lib.sh"
+
+rounds=${KV_ROUNDS:-5}
+large_mb=${KV_LARGE_MB:-50}
+target_ratio=2
+
+bench_clock "$@" -- kv_bench_xprobe
+bench_begin
+
+# settings_file BYTES CHANGED: a settings file of about BYTES bytes; with CHANGED 1 it lacks
+# [Position] WinStart, which the close then adds.
+settings_file() {
+  awk -v size="$1" -v changed="$2" 'BEGIN {
+    ORS = "\r\n"
+    print "[Sound]"; print "Sekunden=0"; print "Minuten=1"; print "Stunden=0"
+    print "[Position]"; print "Top=1500"; print "Left=3000"; print "Height=4455"; print "Controls=1"
+    print "Options=0"; print "AgeCalc=0"; print "Kalender=0"
+    if (!changed) print "WinStart=0"
+    print "[Orlo'"'"'s Kronavel]"; print "WinStart=0"
+    print "[AgeCalc]"; print "Users=3"; print "User1=Anna"; print "User2=Bert"; print "User3=Carla"
+    print "LastUser=Carla"
+    print "[Kalender]"; print "Startday=1"
+    bytes = 300
+    for (n = 1; bytes < size - 200; ++n) {
+      line = sprintf("[Import.%07d]", n); print line; bytes += length(line) + 2
+      for (k = 1; k <= 6; ++k) {
+        line = sprintf("Field%d=%d;%s;%07d", k, n * k, "Wert aus einem anderen Programm", n); print line
+        bytes += length(line) + 2
+      }
+    }
+    split("Anna Bert Carla", people, " ")
+    for (p = 1; p <= 3; ++p) {
+      print "[" people[p] "]"; print "Day=0" p; print "Month=0" p; print "Year=199" p; print "Hour=12"; print "Min=30"
+    }
+  }'
+}
+
+for size in small large; do
+  bytes=2048
+  [ "$size" = large ] && bytes=$((large_mb * 1024 * 1024))
+  for changed in 0 1; do settings_file "$bytes" "$changed" >"$scratch/$size-$changed.ini"; done
+done
+small_bytes=$(stat -c %s "$scratch/small-0.ini")
+large_bytes=$(stat -c %s "$scratch/large-0.ini")
+
+# run SIZE CHANGED ROUND: one start and close; adds its figures to those of its kind.
+declare -A starts closes cpus
+run() {
+  local size=$1 changed=$2 dir t0 t1 written
+  dir=$(clock_folder "$size-$changed-$3")
+  cp "$scratch/$size-$changed.ini" "$dir/Kronavel.ini"
+  # On the disk before the start, so that writing the copy back does not fall into the run.
+  sync "$dir/Kronavel.ini"
+  # As a user's file is: unchanged for longer than any file system's timestamps are coarse.
+  sleep 2.1
+  show "$dir" ./kronavel
+  # The window is on the screen; start-up has done its reading.
+  t0=$EPOCHREALTIME
+  wmctrl -i -c "$shown_window"
+  wait "$shown_probe" || true
+  t1=$EPOCHREALTIME
+  written=$(tr -d '\r' <"$dir/Kronavel.ini" | grep -c '^WinStart=0$')
+  [ "$written" = 2 ] || { echo "FAIL: the close of the $size file did not store its settings" >&2; exit 2; }
+  starts[$size-$changed]+="$shown_ms "
+  cpus[$size-$changed]+="$(sed -n 2p "$shown_out") "
+  closes[$size-$changed]+="$(calc "sprintf(\"%.1f\", ($t1 - $t0) * 1000)") "
+  rm -rf "$dir"
+}
+
+for round in $(seq "$rounds"); do
+  order=(small large)
+  ((round % 2 == 0)) && order=(large small)
+  for changed in 0 1; do
+    for size in "${order[@]}"; do run "$size" "$changed" "$round"; done
+  done
+done
+
+row() { printf '%-6s %-24s %-24s %-24s %8s %8s\n' "$@"; }
+echo "Start-up and close, $rounds rounds: $(machine); load average $load_before before, $(load_average) after"
+echo "settings files: small $small_bytes bytes, large $large_bytes bytes"
+for changed in 0 1; do
+  echo
+  if [ "$changed" = 0 ]; then echo "A close with nothing to store:"; else echo "A close with a change to store:"; fi
+  row size "start to window (ms)" "close request to end (ms)" "CPU over its life (ms)" "start+close" CPU
+  declare -A total cpu
+  for size in small large; do
+    # shellcheck disable=SC2086
+    s=$(median ${starts[$size-$changed]}) c=$(median ${closes[$size-$changed]}) u=$(median ${cpus[$size-$changed]})
+    total[$size]=$(calc "$s + $c") cpu[$size]=$u
+    row "$size" "${starts[$size-$changed]}" "${closes[$size-$changed]}" "${cpus[$size-$changed]}" "${total[$size]}" "$u"
+  done
+  ratio=$(calc "sprintf(\"%.2f\", ${total[large]} / ${total[small]})")
+  cpu_ratio=$(calc "sprintf(\"%.2f\", ${cpu[large]} / ${cpu[small]})")
+  verdict v "$(calc "$ratio <= $target_ratio")"
+  echo "  large / small, medians of start + close: $ratio (target <= $target_ratio) $v; CPU: $cpu_ratio"
+done
+exit "$missed"
