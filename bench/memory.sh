@@ -29,7 +29,7 @@ for _ in $(seq 400); do bio_window=$(window_of_width "$pid" 536) && break; sleep
 [ -n "$bio_window" ] || { echo "FAIL: the biorhythm chart did not open" >&2; exit 2; }
 windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside"
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" whole
 floor_pid=$shown_pid
 sleep 10
 clock_kib=$(peak_kb "$pid")
