@@ -140,6 +140,11 @@ frmClock::frmClock()
     Timer1.AlignToWallClock();
     Timer5.AlignToWallClock();
     Timer2.AlignToWallClock();
+    // The running stopwatch's display and light follow the wall clock too, so that they share
+    // their wake-ups with the hands wherever their steps meet; the display step comes first, and
+    // the light shows the tenths it has just counted.
+    Timer3.AlignToWallClock();
+    Timer6.AlignToWallClock();
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
