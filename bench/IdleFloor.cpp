@@ -7,9 +7,11 @@
 //   text       the once-a-second repaint draws the time as one line of text, so that the fonts and
 //              the text stack are loaded as in any window that shows a word (the memory floor);
 //   whole      the window is repainted in full once a second (the floor of the first measurements,
-//              kept as a second reference).
+//              kept as a second reference);
+//   title      the window's title shows the time, set once a second as the clock sets its own: what
+//              the title costs any Qt window.
 //
-//   kv_bench_floor [WIDTHxHEIGHT] [stopwatch] [agecalc] [text] [whole]
+//   kv_bench_floor [WIDTHxHEIGHT] [stopwatch] [agecalc] [text] [whole] [title]
 //                                           inside size in pixels, 289x266 when not given
 #include <QApplication>
 #include <QPaintEvent>
@@ -48,17 +50,18 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int width = 289, height = 266;
-    bool stopwatch = false, agecalc = false, text = false, whole = false, usage = false;
+    bool stopwatch = false, agecalc = false, text = false, whole = false, title = false, usage = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "stopwatch") stopwatch = true;
         else if (arg == "agecalc") agecalc = true;
         else if (arg == "text") text = true;
         else if (arg == "whole") whole = true;
+        else if (arg == "title") title = true;
         else if (i > 1 || std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) usage = true;
     }
     if (usage) {
-        std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT] [stopwatch] [agecalc] [text] [whole]\n");
+        std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT] [stopwatch] [agecalc] [text] [whole] [title]\n");
         return 2;
     }
 
@@ -69,9 +72,10 @@ int main(int argc, char** argv) {
     QTimer hands, chimes, second;
     QObject::connect(&hands, &QTimer::timeout, [] {});
     QObject::connect(&chimes, &QTimer::timeout, [] {});
-    QObject::connect(&second, &QTimer::timeout, [&window, whole] {
+    QObject::connect(&second, &QTimer::timeout, [&window, whole, title] {
         if (whole) window.update();
         else window.update(kSecondArea);
+        if (title) window.setWindowTitle(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     });
     hands.start(25);
     chimes.start(50);

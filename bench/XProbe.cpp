@@ -3,7 +3,8 @@
 //   kv_bench_xprobe map PROGRAM [ARGS...]
 //     starts the program and prints "<pid> <window> <ms>" as soon as a top-level window of that
 //     process is viewable (mapped, and its window manager frame too), <ms> counted from just before
-//     the program was started; then waits for the program to end and exits with its status.
+//     the program was started; then waits for the program to end and exits with its status. It
+//     gives up after 10 s, or after $KV_PROBE_MAP_SECONDS.
 //   kv_bench_xprobe paints WINDOW SECONDS
 //     prints "<repaints> <shortest pause in ms>" for the window and its subwindows over SECONDS:
 //     every drawing into them that the server reports, drawing less than 10 ms apart counted as one
@@ -187,7 +188,10 @@ int Map(char** argv) {
         return std::nullopt;
     };
 
-    const double deadline = start + 10000;
+    // A program under a profiler takes far longer to come up: KV_PROBE_MAP_SECONDS gives it longer.
+    const char* limit = std::getenv("KV_PROBE_MAP_SECONDS");
+    const int limitSeconds = limit && std::atoi(limit) > 0 ? std::atoi(limit) : 10;
+    const double deadline = start + limitSeconds * 1000.0;
     std::optional<Candidate> found;
     while (!found) {
         while (xcb_generic_event_t* raw = xcb_poll_for_event(x.c())) {
@@ -211,7 +215,7 @@ int Map(char** argv) {
         if (NowMs() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            Die(std::string(argv[0]) + " showed no window within 10 s");
+            Die(std::string(argv[0]) + " showed no window within " + std::to_string(limitSeconds) + " s");
         }
         x.Wait(50);
     }

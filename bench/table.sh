@@ -50,7 +50,10 @@ esac
 bench_begin
 # Under callgrind a program runs some fifty times slower: it needs longer to come up.
 settle=3
-[ "$tool" = callgrind ] && settle=25
+if [ "$tool" = callgrind ]; then
+  settle=25
+  export KV_PROBE_MAP_SECONDS=120
+fi
 
 wants() { [[ " $only " == *" $1 "* ]]; }
 
@@ -76,7 +79,7 @@ run() {
   shift 2
   local dir=${DIR:-$(fresh_folder "$name-$RANDOM$RANDOM")}
   if [ "$tool" = callgrind ]; then
-    show "$dir" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file="$scratch/cg.$name.%p" "$program" "$@"
+    show "$dir" valgrind --tool=callgrind --dump-instr=no --callgrind-out-file="$scratch/cg.$name.%p" --log-file="$scratch/cg.$name.log" "$program" "$@"
   else
     show "$dir" "$program" "$@"
   fi
@@ -136,9 +139,9 @@ measure() {
   local p before=()
   used=()
   if [ "$tool" = callgrind ]; then
-    for p in "$@"; do callgrind_control -z "$p" >/dev/null; done
+    for p in "$@"; do callgrind_control -z "$p" >/dev/null 2>&1; done
     sleep "$seconds"
-    for p in "$@"; do callgrind_control -d "$p" >/dev/null; done
+    for p in "$@"; do callgrind_control -d "$p" >/dev/null 2>&1; done
     for p in "$@"; do
       local file
       file=$(ls "$scratch"/cg.*."$p".1 2>/dev/null | head -n 1)
@@ -148,16 +151,24 @@ measure() {
     done
     return
   fi
-  for p in "$@"; do before+=("$(cpu_ns "$p")"); done
   local t0 t1
+  for p in "$@"; do thread_ns "$p" >"$scratch/before-$p"; done
   t0=$(now_s)
   sleep "$seconds"
   t1=$(now_s)
-  local i=0
   for p in "$@"; do
-    used+=("$(calc "($(cpu_ns "$p") - ${before[$i]}) / ($t1 - $t0)")")
-    i=$((i + 1))
+    thread_ns "$p" >"$scratch/after-$p"
+    # Each thread's own time over the seconds: a thread that ended meanwhile (a helper thread of
+    # the toolkit's that gave up) takes its time with it and must not make the sum smaller.
+    used+=("$(awk -v span="$(calc "$t1 - $t0")" 'NR == FNR {was[$1] = $2; next} {sum += $2 - ($1 in was ? was[$1] : 0)} END {printf "%.0f\n", sum / span}' \
+      "$scratch/before-$p" "$scratch/after-$p")")
   done
+}
+
+# thread_ns PID: "thread time" lines, the time on a core of each of the process's threads in ns.
+thread_ns() {
+  local t
+  for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)"; done
 }
 
 # One CPU figure: rounds of all its programs side by side. Programs are "name:kind:spec", kind clock
@@ -250,7 +261,7 @@ echo "kronavel: $kronavel${reference:+; reference: $reference}"
 
 if wants idle; then
   mapfile -t progs < <(clocks idle)
-  figure "idle, the clock alone" "${progs[@]}" "tight:floor:" "whole:floor:whole"
+  figure "idle, the clock alone" "${progs[@]}" "tight:floor:" "whole:floor:whole" "titled:floor:title"
 fi
 if wants windows; then
   mapfile -t progs < <(clocks windows)
