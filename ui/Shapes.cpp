@@ -1,17 +1,97 @@
 #include "ui/Shapes.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kit {
+
+struct Windowless::Coverage {
+    struct Layer {
+        QColor colour;
+        QRegion pixels;
+    };
+    std::vector<Layer> layers;
+};
 
 Windowless::Windowless(Container& c, std::string name) : owner_(c), name_(std::move(name)) { owner_.Register(this); }
 
 // Items live as long as their window, so going away needs no repaint.
 Windowless::~Windowless() { owner_.Unregister(this); }
+
+std::unique_ptr<Windowless::Coverage> Windowless::Cover() const {
+    const PixelRect b = Bounds();
+    const int width = b.right - b.left + 1, height = b.bottom - b.top + 1;
+    if (width <= 0 || height <= 0) return std::make_unique<Coverage>();
+    // Painted strip by strip into a small image, so that a large ring needs no image of its size.
+    constexpr int kStripRows = 16;
+    QImage strip(width, kStripRows, QImage::Format_ARGB32_Premultiplied);
+    struct Runs {
+        QRgb colour;
+        std::vector<QRect> rects;
+    };
+    std::vector<Runs> runs;
+    for (int top = 0; top < height; top += kStripRows) {
+        strip.fill(Qt::transparent);
+        {
+            QPainter sp(&strip);
+            sp.translate(-b.left, -(b.top + top));
+            Paint(sp);
+        }
+        for (int row = 0; row < kStripRows && top + row < height; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(row));
+            for (int x = 0; x < width;) {
+                const QRgb px = line[x];
+                if (qAlpha(px) == 0) {
+                    ++x;
+                    continue;
+                }
+                // Only whole pixels of a colour can be filled again as they were painted.
+                if (qAlpha(px) != 255) return nullptr;
+                int end = x + 1;
+                while (end < width && line[end] == px) ++end;
+                auto it = std::find_if(runs.begin(), runs.end(), [px](const Runs& r) { return r.colour == px; });
+                if (it == runs.end()) it = runs.insert(runs.end(), Runs{px, {}});
+                it->rects.emplace_back(b.left + x, b.top + top + row, end - x, 1);
+                x = end;
+            }
+        }
+    }
+    auto coverage = std::make_unique<Coverage>();
+    for (const Runs& r : runs) {
+        // Row by row, left to right: the bands a region is made of.
+        QRegion pixels;
+        pixels.setRects(r.rects.data(), static_cast<int>(r.rects.size()));
+        coverage->layers.push_back({QColor::fromRgb(r.colour), std::move(pixels)});
+    }
+    return coverage;
+}
+
+void Windowless::PaintWithin(QPainter& p, const QRegion& area) const {
+    // The remembered pixels are those of a painter that draws as the window's does.
+    if (!WorthRemembering() || uncoverable_ || !p.transform().isIdentity() ||
+        p.testRenderHint(QPainter::Antialiasing)) {
+        Paint(p);
+        return;
+    }
+    if (!coverage_) {
+        coverage_ = Cover();
+        if (!coverage_) {
+            uncoverable_ = true;
+            Paint(p);
+            return;
+        }
+    }
+    for (const Coverage::Layer& layer : coverage_->layers) {
+        const QRegion visible = layer.pixels & area;
+        for (const QRect& r : visible) p.fillRect(r, layer.colour);
+    }
+}
 
 void Windowless::SetVisible(bool v) { Assign(visible_, v); }
 
@@ -21,6 +101,8 @@ bool Windowless::Touches(const QRect& area) const {
 }
 
 Windowless::Change::~Change() {
+    w_.coverage_.reset();
+    w_.uncoverable_ = false;
     const PixelRect after = w_.Bounds();
     if (wasVisible_ && w_.visible_ && before_.left == after.left && before_.top == after.top &&
         before_.right == after.right && before_.bottom == after.bottom) {
