@@ -234,7 +234,7 @@ figure() {
       local q
       for q in "${programs[@]}"; do
         IFS=: read -r fname fkind _ <<<"$q"
-        [ "$fkind" = floor ] || continue
+        [ "$fkind" = floor ] || [ "$name/$fname" = kronavel/reference ] || continue
         ratios["$name/$fname"]+=" $(calc "sprintf(\"%.3f\", ${share[$name]} / ${share[$fname]})")"
       done
     done

@@ -238,17 +238,20 @@ void frmClock::ReadClock() {
 void frmClock::Timer1_Timer() {
     ReadClock();
     // Title and hands change with the second, the title also with the window's height; the other
-    // ticks of the second find them as they are.
-    const int32_t height = Whole(Height());
+    // ticks of the second find them as they are. The companions are docked again only after a
+    // window moved, resized, showed or hid, which is also the only way the height changes.
     const bool newSecond = shownSecond_ != clockSecond_;
-    if (newSecond || height != titleHeight_) {
-        dial::TitleLine(height, timeText_, dateText_, caption_);
-        SetCaption(caption_);
-        titleHeight_ = height;
+    const bool placed = dockedAt_ != kit::Form::PlacementCount();
+    if (newSecond || placed) {
+        const int32_t height = Whole(Height());
+        if (newSecond || height != titleHeight_) {
+            dial::TitleLine(height, timeText_, dateText_, caption_);
+            SetCaption(caption_);
+            titleHeight_ = height;
+        }
     }
     Label1.SetCaption(WeekdayText);
-    // The companions are docked again only after a window moved, resized, showed or hid.
-    if (dockedAt_ != kit::Form::PlacementCount()) {
+    if (placed) {
         PlaceCompanions();
         dockedAt_ = kit::Form::PlacementCount();
     }
@@ -356,13 +359,17 @@ void frmClock::Timer2_Timer() {
 }
 
 void frmClock::Timer5_Timer() {
-    const alarms::AlarmTime& today = AlarmToday();
-    const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
-                                                       {AlarmRinging, today, alarms::ReadHourMinute(timeText_)});
-    // Each sound holds the thread: let the hands show the new second before it plays.
-    if (!step.Sounds.empty()) UpdateNow();
-    for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
-    Chimes = step.Memory;
+    // A chime sounds only for a time the last check has not seen: the other checks of the second
+    // have nothing to decide.
+    if (alarms::ChimeMemory::Of(Now) != Chimes) {
+        const alarms::AlarmTime& today = AlarmToday();
+        const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
+                                                           {AlarmRinging, today, alarms::ReadHourMinute(timeText_)});
+        // Each sound holds the thread: let the hands show the new second before it plays.
+        if (!step.Sounds.empty()) UpdateNow();
+        for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
+        Chimes = step.Memory;
+    }
 
     // The day check: another weekday than the date line shows means a new day. The line starts
     // empty, so the first check after start-up takes today's entry too.
