@@ -12,9 +12,10 @@
 namespace kit {
 
 struct Windowless::Coverage {
+    // The pixels of one colour as runs one pixel high, row by row and left to right.
     struct Layer {
         QColor colour;
-        QRegion pixels;
+        std::vector<QRect> runs;
     };
     std::vector<Layer> layers;
 };
@@ -63,12 +64,7 @@ std::unique_ptr<Windowless::Coverage> Windowless::Cover() const {
         }
     }
     auto coverage = std::make_unique<Coverage>();
-    for (const Runs& r : runs) {
-        // Row by row, left to right: the bands a region is made of.
-        QRegion pixels;
-        pixels.setRects(r.rects.data(), static_cast<int>(r.rects.size()));
-        coverage->layers.push_back({QColor::fromRgb(r.colour), std::move(pixels)});
-    }
+    for (Runs& r : runs) coverage->layers.push_back({QColor::fromRgb(r.colour), std::move(r.rects)});
     return coverage;
 }
 
@@ -87,10 +83,48 @@ void Windowless::PaintWithin(QPainter& p, const QRegion& area) const {
             return;
         }
     }
+    // The runs within the area, filled in one call per colour; a run that continues one of the row
+    // above at the same columns only makes that one taller.
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    std::vector<QRect> fill;
+    std::vector<size_t> above, here;  // indices in fill of the rects that reach the row above, this row
     for (const Coverage::Layer& layer : coverage_->layers) {
-        const QRegion visible = layer.pixels & area;
-        for (const QRect& r : visible) p.fillRect(r, layer.colour);
+        fill.clear();
+        for (const QRect& a : area) {
+            above.clear();
+            here.clear();
+            int row = a.top() - 2;
+            const auto first = std::lower_bound(layer.runs.begin(), layer.runs.end(), a.top(),
+                                                [](const QRect& run, int y) { return run.top() < y; });
+            for (auto it = first; it != layer.runs.end() && it->top() <= a.bottom(); ++it) {
+                const int left = std::max(it->left(), a.left()), right = std::min(it->right(), a.right());
+                if (left > right) continue;
+                if (it->top() != row) {
+                    if (it->top() == row + 1) above.swap(here);
+                    else above.clear();
+                    here.clear();
+                    row = it->top();
+                }
+                const auto same = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                    return fill[i].left() == left && fill[i].right() == right;
+                });
+                if (same != above.end()) {
+                    fill[*same].setBottom(row);
+                    here.push_back(*same);
+                } else {
+                    here.push_back(fill.size());
+                    fill.emplace_back(QPoint(left, row), QPoint(right, row));
+                }
+            }
+        }
+        if (fill.empty()) continue;
+        p.setBrush(layer.colour);
+        p.drawRects(fill.data(), static_cast<int>(fill.size()));
     }
+    p.setPen(pen);
+    p.setBrush(brush);
 }
 
 void Windowless::SetVisible(bool v) { Assign(visible_, v); }
