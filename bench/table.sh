@@ -105,22 +105,12 @@ start_clock() {
   DIR=$dir run "$name" ./kronavel
   case "$scenario" in
     windows)
-      for _ in $(seq 600); do window_of_width "$pid" 232 >/dev/null && window_of_width "$pid" 228 >/dev/null && break; sleep 0.05; done
-      window_of_width "$pid" 232 >/dev/null || { echo "FAIL: $name: the age calculator did not open" >&2; exit 2; }
+      await_window "$pid" 232 "$name's age calculator" >/dev/null
+      await_window "$pid" 228 "$name's calendar" >/dev/null
       ;;
-    six)
-      for _ in $(seq 600); do w=$(window_of_width "$pid" 232) && break; sleep 0.05; done
-      [ -n "$w" ] || { echo "FAIL: $name: the age calculator did not open" >&2; exit 2; }
-      # "B I O R H Y T H M U S" in the age calculator.
-      xdotool mousemove --window "$w" 112 272 click 1
-      w=""
-      for _ in $(seq 600); do w=$(window_of_width "$pid" 536) && break; sleep 0.05; done
-      [ -n "$w" ] || { echo "FAIL: $name: the biorhythm chart did not open" >&2; exit 2; }
-      ;;
+    six) open_chart "$pid" ;;
     stopwatch)
-      w=""
-      for _ in $(seq 600); do w=$(window_of_width "$pid" 110) && break; sleep 0.05; done
-      [ -n "$w" ] || { echo "FAIL: $name: the options window did not open" >&2; exit 2; }
+      w=$(await_window "$pid" 110 "$name's options window")
       # START sits 55, 123 pixels into the options window; the clock must be up to take it.
       local clock_window=""
       for _ in $(seq 600); do clock_window=$(clock_window_of "$pid") && break; sleep 0.05; done
