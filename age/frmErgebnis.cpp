@@ -154,6 +154,9 @@ frmErgebnis::frmErgebnis()
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
+    // In step with the wall clock: the seconds turn at the second, and the ticks share their
+    // wake-ups with the clock's timers wherever their steps meet.
+    Timer1.AlignToWallClock();
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
     // Closed by the window manager: as if the clock's button were pressed.
     QueryClose = [] { Forms::Clock().Command2_Click(); };

@@ -21,6 +21,15 @@ void PreferX11() {
     if (platform::Environment("WAYLAND_DISPLAY") && platform::Environment("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The windows repaint small areas often: the clock's hands every second, the stopwatch's light and
+// label ten times a second. Through the X server's shared memory, each such repaint first waits for
+// the server to be done with the one before (a round trip to the server and back); sent over the
+// connection, the few kilobytes cost less and nothing waits. A choice of the user's (the variable
+// set to anything) stands.
+void RepaintWithoutWaitingForTheServer() {
+    if (!platform::Environment("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 // The windows were laid out for plain bevelled controls, whose frames show their borders and
 // captions on the dark backgrounds; they also cost less memory than the default style's shaded
 // ones. A style the user asks for (-style, QT_STYLE_OVERRIDE) is taken instead.
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     const int endSignals = platform::WatchEndSignals();
 
     PreferX11();
+    RepaintWithoutWaitingForTheServer();
     const bool styleChosen = StyleChosen(argc, argv);
     QApplication app(argc, argv);
     if (!styleChosen) QApplication::setStyle(QStringLiteral("Windows"));

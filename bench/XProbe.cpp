@@ -4,7 +4,8 @@
 //     starts the program and prints "<pid> <window> <ms>" as soon as a top-level window of that
 //     process is viewable (mapped, and its window manager frame too), <ms> counted from just before
 //     the program was started; then waits for the program to end, prints "<cpu ms>", the time its
-//     threads ran on a core over its whole life (user and system), and exits with its status.
+//     threads ran on a core over its whole life (user and system), and exits with its status. It
+//     gives up waiting for the window after 10 s, or after $KV_PROBE_MAP_SECONDS.
 //   kv_bench_xprobe paints WINDOW SECONDS
 //     prints "<repaints> <shortest pause in ms>" for the window and its subwindows over SECONDS:
 //     every drawing into them that the server reports, drawing less than 10 ms apart counted as one
@@ -193,7 +194,10 @@ int Map(char** argv) {
         return std::nullopt;
     };
 
-    const double deadline = start + 10000;
+    // A program under a profiler takes far longer to come up: KV_PROBE_MAP_SECONDS gives it longer.
+    const char* limit = std::getenv("KV_PROBE_MAP_SECONDS");
+    const int limitSeconds = limit && std::atoi(limit) > 0 ? std::atoi(limit) : 10;
+    const double deadline = start + limitSeconds * 1000.0;
     std::optional<Candidate> found;
     while (!found) {
         while (xcb_generic_event_t* raw = xcb_poll_for_event(x.c())) {
@@ -217,7 +221,7 @@ int Map(char** argv) {
         if (NowMs() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            Die(std::string(argv[0]) + " showed no window within 10 s");
+            Die(std::string(argv[0]) + " showed no window within " + std::to_string(limitSeconds) + " s");
         }
         x.Wait(50);
     }

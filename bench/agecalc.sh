@@ -48,12 +48,12 @@ for _ in $(seq 200); do
 done
 xwininfo -id "$age_window" | grep -q IsUnMapped || { echo "FAIL: the calculator did not close" >&2; exit 2; }
 inside=$(xwininfo -id "$clock_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" agecalc
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" agecalc whole
 floor_pid=$shown_pid floor_window=$shown_window
 plain_dir=$(clock_folder plain)
 show "$plain_dir" ./kronavel
 plain_pid=$shown_pid plain_window=$shown_window
-show "$(fresh_folder plain-floor)" "$build/bench/kv_bench_floor" "$inside"
+show "$(fresh_folder plain-floor)" "$build/bench/kv_bench_floor" "$inside" whole
 plain_floor_pid=$shown_pid plain_floor_window=$shown_window
 sleep 3
 if overlapping "$clock_window" "$floor_window" "$plain_window" "$plain_floor_window"; then

@@ -28,7 +28,7 @@ dir=$(clock_folder kronavel)
 show "$dir" ./kronavel
 pids=("$shown_pid") windows=("$shown_window")
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside"
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" whole
 pids+=("$shown_pid") windows+=("$shown_window")
 show "$(fresh_folder xclock)" xclock -analog -update 1
 pids+=("$shown_pid") windows+=("$shown_window")

@@ -92,6 +92,24 @@ show() {
   started+=("$shown_pid")
 }
 
+# await_window PID WIDTH WHAT: waits for the program's shown window WIDTH pixels wide (see
+# window_of_width in tools/desktop.sh) and prints it; the measurement fails when it does not come.
+await_window() {
+  local w=""
+  for _ in $(seq 600); do w=$(window_of_width "$1" "$2") && break; sleep 0.05; done
+  [ -n "$w" ] || { echo "FAIL: $3 did not open" >&2; exit 2; }
+  echo "$w"
+}
+
+# open_chart PID: opens the biorhythm chart with the age calculator's button, as a user would.
+open_chart() {
+  local age
+  age=$(await_window "$1" 232 "the age calculator")
+  # "B I O R H Y T H M U S": 120, 3900 twips, 3135 x 375; its middle in pixels.
+  xdotool mousemove --window "$age" 112 272 click 1
+  await_window "$1" 536 "the biorhythm chart" >/dev/null
+}
+
 # stop PID: ends a program started by show, and waits until it is gone.
 stop() {
   kill "$1" 2>/dev/null || true

@@ -18,18 +18,10 @@ printf '%s\r\n' "[Position]" "Top=3000" "Left=9000" "Height=4455" "Options=1" "A
   "[Anna]" "Day=07" "Month=10" "Year=1967" "Hour=00" "Min=00" >"$dir/Kronavel.ini"
 show "$dir" ./kronavel
 pid=$shown_pid
-# The windows by their width: the calculator is 232 pixels wide (3480 twips), the chart 536.
-age_window=""
-for _ in $(seq 400); do age_window=$(window_of_width "$pid" 232) && break; sleep 0.05; done
-[ -n "$age_window" ] || { echo "FAIL: the age calculator did not open" >&2; exit 2; }
-# "B I O R H Y T H M U S": 120, 3900 twips, 3135 x 375; its middle in pixels.
-xdotool mousemove --window "$age_window" 112 272 click 1
-bio_window=""
-for _ in $(seq 400); do bio_window=$(window_of_width "$pid" 536) && break; sleep 0.05; done
-[ -n "$bio_window" ] || { echo "FAIL: the biorhythm chart did not open" >&2; exit 2; }
+open_chart "$pid"
 windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside"
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" whole
 floor_pid=$shown_pid
 sleep 10
 clock_kib=$(peak_kb "$pid")

@@ -22,7 +22,7 @@ dir=$(clock_folder kronavel)
 show "$dir" ./kronavel
 pids+=("$shown_pid") windows+=("$shown_window")
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside"
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" whole
 pids+=("$shown_pid") windows+=("$shown_window")
 if [ -n "$reference" ]; then
   dir=$(clock_folder reference "$reference")

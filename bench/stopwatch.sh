@@ -30,7 +30,7 @@ done
 read -r ox oy _ _ <<<"$(frame_of "$options_window")"
 xdotool mousemove $((ox + 55)) $((oy + 123)) click 1
 inside=$(xwininfo -id "$clock_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" stopwatch
+show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" stopwatch whole
 floor_pid=$shown_pid
 sleep 1
 

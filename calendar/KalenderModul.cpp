@@ -42,8 +42,9 @@ std::string TwoDigits(int n) {
     return std::to_string(n);
 }
 
-std::string GetLocalDateText() {
-    const platform::LocalTime now = platform::clock().Now();
+std::string GetLocalDateText() { return DateTextOf(platform::clock().Now()); }
+
+std::string DateTextOf(const platform::LocalTime& now) {
     std::string text = TwoDigits(now.day);
     text += '.';
     text += TwoDigits(now.month);
@@ -124,8 +125,10 @@ std::string FullDateText(std::string_view dateText) {
     return FullDateText(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
 }
 
-std::string TodayWeekdayText() {
-    std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(GetLocalDateText()) - 1));
+std::string TodayWeekdayText() { return WeekdayTextOf(GetLocalDateText()); }
+
+std::string WeekdayTextOf(std::string_view dateText) {
+    std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(dateText) - 1));
     for (char& c : name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }

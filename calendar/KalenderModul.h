@@ -1,6 +1,8 @@
 #pragma once
 // Window-free date routines shared by the clock and the calendar: today's date text, the German
 // month and weekday names, captions read as numbers, month lengths and weekdays. No state.
+#include "platform/Clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ std::string TwoDigits(int n);
 // Today's local date as DD.MM.YYYY, asked of the clock on every call, so that a caller that runs
 // across midnight sees the new day.
 std::string GetLocalDateText();
+// The date of a moment read before, as DD.MM.YYYY.
+std::string DateTextOf(const platform::LocalTime& t);
 
 // "Januar" .. "Dezember" for 1..12; the empty text for any other number.
 std::string GetMonthName(int16_t month);
@@ -66,5 +70,7 @@ std::string ReadDayNote(const std::string& dayFile);
 // Today's weekday name in capitals ("FREITAG"): the clock's weekday label, whose change from one
 // check to the next marks a new day.
 std::string TodayWeekdayText();
+// The same for the day of a date text (DD.MM.YYYY).
+std::string WeekdayTextOf(std::string_view dateText);
 
 }  // namespace KalenderModul

@@ -35,6 +35,16 @@ struct OuterSize {
 // The clock window stays square and at least kMinClockHeight twips high.
 OuterSize ClampClockSize(int32_t heightTwips);
 
+// The face's points lie at 61 steps of angle. Their sines and cosines are kept as numbers, the ones
+// the C library's sin and cos give, so that laying out the face calls neither: their tables would
+// otherwise stay in the program's memory all day for sixty-one values.
+struct StepTrig {
+    double Sin;
+    double Cos;
+};
+extern const std::array<float, 61> kStepAngles;  // step k, summed in single precision
+extern const std::array<StepTrig, 61> kStepTrig;
+
 struct Point16 {
     int16_t X;
     int16_t Y;

@@ -46,8 +46,6 @@ std::optional<std::string> EntryAlarm(const std::string& dayFile) {
 
 std::optional<std::string> TodaysEntryAlarm() { return EntryAlarm(DayFileOf(KalenderModul::GetLocalDateText())); }
 
-std::string NowText() { return dial::TimeText(platform::clock().Now()); }
-
 void Apply(dial::Visibility v, std::initializer_list<kit::Control*> controls) {
     if (v == dial::Visibility::Leave) return;
     for (kit::Control* c : controls) c->SetVisible(v == dial::Visibility::Show);
@@ -148,6 +146,11 @@ frmClock::frmClock()
     Timer1.AlignToWallClock();
     Timer5.AlignToWallClock();
     Timer2.AlignToWallClock();
+    // The running stopwatch's display and light follow the wall clock too, so that they share
+    // their wake-ups with the hands wherever their steps meet; the display step comes first, and
+    // the light shows the tenths it has just counted.
+    Timer3.AlignToWallClock();
+    Timer6.AlignToWallClock();
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
@@ -170,11 +173,12 @@ void frmClock::Load() {
     // The window is black: the label stays unseen until the alarm turns it white.
     lblOnOff.SetForeColor(kit::colours::Black);
     // The chime memory starts at the present moment, so that start-up itself sounds no chime.
-    Chimes = alarms::ChimeMemory::Of(dial::ReadNowTime(NowText()));
+    ReadClock();
+    Chimes = alarms::ChimeMemory::Of(dial::ReadNowTime(timeText_));
     LayoutFace();
     AppModul::ClockLoaded = true;
     // The alarm is preset to the next minute and left off; writing the box arms it for a moment.
-    Forms::Options().SetAlarmTime(alarms::MinutesAhead(NowText(), 1));
+    Forms::Options().SetAlarmTime(alarms::MinutesAhead(timeText_, 1));
     SwitchAlarmOff();
     // Today's calendar entry arms the alarm at its time.
     if (const auto entryAlarm = TodaysEntryAlarm()) Forms::Options().SetAlarmTime(*entryAlarm);
@@ -218,25 +222,60 @@ void frmClock::LayoutFace() {
     lblOnOff.SetLeft(face_.AlarmLabelLeft);
     if (face_.AlarmDot) shpCircle3.Move(face_.AlarmDot->Left, face_.AlarmDot->Top);
     PlaceStopwatchHands();
+    // The hands point into the new face's tables at the next tick.
+    handsPlaced_ = false;
     // The repaint wipes the tick ring; the next hands tick draws it again.
     Refresh();
 }
 
-void frmClock::Timer1_Timer() {
-    timeText_ = dial::TimeText(platform::clock().Now());
-    dateText_ = KalenderModul::GetLocalDateText();
-    dial::TitleLine(Whole(Height()), timeText_, dateText_, caption_);
-    SetCaption(caption_);
-    Label1.SetCaption(WeekdayText);
-    PlaceCompanions();
+void frmClock::ReadClock() {
+    // The local time changes only with the wall-clock second (a clock set by hand or a change of
+    // the clocks included), so the conversion and the texts are made once a second, not at each
+    // of the forty ticks.
+    const int64_t wallMs = platform::clock().WallClockMs();
+    const int64_t second = wallMs / 1000 - (wallMs % 1000 < 0 ? 1 : 0);
+    if (second == clockSecond_) return;
+    clockSecond_ = second;
+    localNow_ = platform::clock().Now();
+    timeText_ = dial::TimeText(localNow_);
+    dateText_ = KalenderModul::DateTextOf(localNow_);
+}
 
-    Now = dial::ReadNowTime(timeText_);
+void frmClock::Timer1_Timer() {
+    ReadClock();
+    // Title and hands change with the second, the title also with the window's height; the other
+    // ticks of the second find them as they are. The companions are docked again only after a
+    // window moved, resized, showed or hid, which is also the only way the height changes.
+    const bool newSecond = shownSecond_ != clockSecond_;
+    const bool placed = dockedAt_ != kit::Form::PlacementCount();
+    if (newSecond || placed) {
+        const int32_t height = Whole(Height());
+        if (newSecond || height != titleHeight_) {
+            dial::TitleLine(height, timeText_, dateText_, caption_);
+            SetCaption(caption_);
+            titleHeight_ = height;
+        }
+    }
+    Label1.SetCaption(WeekdayText);
+    if (placed) {
+        PlaceCompanions();
+        dockedAt_ = kit::Form::PlacementCount();
+    }
+
+    if (newSecond) {
+        Now = dial::ReadNowTime(timeText_);
+        shownSecond_ = clockSecond_;
+        handsPlaced_ = false;
+    }
     if (!faceReady_) return;
-    if (const std::optional<dial::HandMarks> marks = dial::MarksOf(Now)) {
-        const double cx = face_.CenterX, cy = face_.CenterY;
-        linsecs.SetEnds(cx, cy, face_.SecondRing.X[marks->Second], face_.SecondRing.Y[marks->Second]);
-        linmins.SetEnds(cx, cy, face_.MinuteRing.X[marks->Minute], face_.MinuteRing.Y[marks->Minute]);
-        linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
+    if (!handsPlaced_) {
+        if (const std::optional<dial::HandMarks> marks = dial::MarksOf(Now)) {
+            const double cx = face_.CenterX, cy = face_.CenterY;
+            linsecs.SetEnds(cx, cy, face_.SecondRing.X[marks->Second], face_.SecondRing.Y[marks->Second]);
+            linmins.SetEnds(cx, cy, face_.MinuteRing.X[marks->Minute], face_.MinuteRing.Y[marks->Minute]);
+            linhrs.SetEnds(cx, cy, face_.HourRing.X[marks->Hour], face_.HourRing.Y[marks->Hour]);
+        }
+        handsPlaced_ = true;
     }
     if (!Forms::Options().Stopwatch.StopwatchRunning) DrawTickRing();
     // The new second on the screen now, title and hands together, not after what the chimes and
@@ -268,7 +307,8 @@ void frmClock::SwitchAlarmOff() {
 }
 
 const alarms::AlarmTime& frmClock::AlarmToday() {
-    const platform::LocalTime now = platform::clock().Now();
+    ReadClock();
+    const platform::LocalTime& now = localNow_;
     const std::array<int, 3> day{now.year, now.month, now.day};
     // Worked out once per day and alarm time, not twenty times a second.
     if (day != alarmDay_ || Alarm != alarmTodayFor_) {
@@ -312,13 +352,13 @@ void frmClock::PlaceAlarmDot() {
 void frmClock::Timer2_Timer() {
     SetWidth(Height());
     PlaceAlarmDot();
-    const alarms::AlarmCheck check =
-        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(NowText()), AlarmToday());
-    lblOnOff.SetForeColor(ToColour(check.Label));
+    const alarms::AlarmTime& today = AlarmToday();
+    const alarms::AlarmCheck check = alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(timeText_), today);
+    if (lblOnOff.ForeColor() != ToColour(check.Label)) lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
         // Its first second also tells the desktop, for a clock that is covered or minimised.
-        if (!AlarmRinging) AppModul::Remind(reminders::AlarmRinging(NowText()));
+        if (!AlarmRinging) AppModul::Remind(reminders::AlarmRinging(timeText_));
         // The sound holds the thread for half a second: show the red dial first.
         UpdateNow();
         ResWave::PlayResWave("alarm");
@@ -327,18 +367,26 @@ void frmClock::Timer2_Timer() {
 }
 
 void frmClock::Timer5_Timer() {
-    const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
-                                                       {AlarmRinging, AlarmToday(), alarms::ReadHourMinute(NowText())});
-    // Each sound holds the thread: let the hands show the new second before it plays.
-    if (!step.Sounds.empty()) UpdateNow();
-    for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
-    Chimes = step.Memory;
+    // A chime sounds only for a time the last check has not seen: the other checks of the second
+    // have nothing to decide.
+    if (alarms::ChimeMemory::Of(Now) != Chimes) {
+        const alarms::AlarmTime& today = AlarmToday();
+        const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
+                                                           {AlarmRinging, today, alarms::ReadHourMinute(timeText_)});
+        // Each sound holds the thread: let the hands show the new second before it plays.
+        if (!step.Sounds.empty()) UpdateNow();
+        for (std::string_view sound : step.Sounds) ResWave::PlayResWave(sound);
+        Chimes = step.Memory;
+    }
 
     // The day check: another weekday than the date line shows means a new day. The line starts
     // empty, so the first check after start-up takes today's entry too.
-    const std::string shown = Label1.Caption();
-    WeekdayText = KalenderModul::TodayWeekdayText();
-    if (WeekdayText != shown) StartNewDay();
+    ReadClock();
+    if (dateText_ != weekdayDate_) {
+        weekdayDate_ = dateText_;
+        WeekdayText = KalenderModul::WeekdayTextOf(dateText_);
+    }
+    if (WeekdayText != Label1.Caption()) StartNewDay();
 }
 
 void frmClock::StartNewDay() {
@@ -498,7 +546,8 @@ void frmClock::OnMouseDown(int button, double, double) {
         mnuPop.Popup();
         return;
     }
-    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(NowText()), AlarmToday()))
+    const alarms::AlarmTime& today = AlarmToday();
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(timeText_), today))
         SwitchAlarmOff();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Timer.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class frmClock final : public kit::Form {
@@ -120,10 +121,25 @@ private:
     void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();
+    // Reads the local time when the wall-clock second has turned since the last reading (a cheap
+    // look at the wall clock otherwise) and makes the time and date texts of the new second.
+    void ReadClock();
 
     dial::FaceLayout face_{};
     bool faceReady_ = false;
+    // The present second as last read: its wall-clock number, local time and texts.
+    int64_t clockSecond_ = INT64_MIN;
+    platform::LocalTime localNow_;
     std::string timeText_, dateText_, caption_;
+    // What the title and hands show: the second, the window height the title was made for, and
+    // whether the hands point into the present face's tables.
+    int64_t shownSecond_ = INT64_MIN;
+    int32_t titleHeight_ = -1;
+    bool handsPlaced_ = false;
+    // The window placements under which the companions were last docked.
+    uint64_t dockedAt_ = 0;
+    // The date whose weekday WeekdayText holds.
+    std::string weekdayDate_;
     bool inToggle_ = false;
     std::array<int, 3> alarmDay_{};
     alarms::AlarmTime alarmTodayFor_, alarmToday_;

@@ -30,11 +30,81 @@ SoundOutput& sound();
 // Puts an output in place for the whole program; nullptr restores the system's device.
 void SetSoundOutput(SoundOutput* replacement);
 
+// A sound device as the program meets it: there and playing, not there at all, or there but
+// unable to play this sound now (busy with another program, or not taking the format).
+class SoundDevice {
+public:
+    enum class Outcome { Played, Absent, Refused };
+    virtual ~SoundDevice() = default;
+    // Plays the sound and returns when it has been heard; says what became of it.
+    virtual Outcome Play(const PcmFormat& format, std::span<const uint8_t> samples) = 0;
+    // A value that changes when devices come or go (or the configuration naming them changes).
+    virtual uint64_t DevicesStamp() const = 0;
+};
+
 // The system's default sound device (ALSA "default"), opened for each sound and closed after it,
 // so that the idle program holds no device.
+class AlsaDevice final : public SoundDevice {
+public:
+    Outcome Play(const PcmFormat& format, std::span<const uint8_t> samples) override;
+    // The sound cards' device folder and the ALSA configuration the environment names.
+    uint64_t DevicesStamp() const override;
+};
+
+// Plays on a device, sparing it the search for a device that is not there: once the device was
+// found absent, sounds are dropped without a try until the devices change or kRetryAfterMs have
+// passed, so that a headset plugged in later is heard at the latest at the first sound after that.
+// Looking for ALSA's default device reads its whole configuration, which a seconds chime would
+// otherwise do every second on a machine without sound.
+class SparingSoundOutput final : public SoundOutput {
+public:
+    static constexpr int32_t kRetryAfterMs = 30000;
+    explicit SparingSoundOutput(SoundDevice& device) : device_(device) {}
+    void Play(const PcmFormat& format, std::span<const uint8_t> samples) override;
+
+private:
+    SoundDevice& device_;
+    bool absent_ = false;
+    int32_t absentSince_ = 0;  // platform::clock().TickCount() when it was found absent
+    uint64_t absentStamp_ = 0;
+};
+
+// The system's default sound device, spared as above: what sound() gives unless a test has put
+// another output in place.
 class AlsaSoundOutput final : public SoundOutput {
 public:
-    void Play(const PcmFormat& format, std::span<const uint8_t> samples) override;
+    void Play(const PcmFormat& format, std::span<const uint8_t> samples) override { output_.Play(format, samples); }
+
+private:
+    AlsaDevice device_;
+    SparingSoundOutput output_{device_};
+};
+
+// A device of the test's own: it answers as the test says, counts the attempts to play on it and
+// keeps what it played.
+class FakeSoundDevice final : public SoundDevice {
+public:
+    Outcome Play(const PcmFormat&, std::span<const uint8_t> samples) override {
+        ++attempts_;
+        if (answer_ == Outcome::Played) played_.emplace_back(samples.begin(), samples.end());
+        return answer_;
+    }
+    uint64_t DevicesStamp() const override { return stamp_; }
+
+    // What the device answers from now on. A change the system notices (a card plugged in or out)
+    // changes the devices' stamp; an unnoticed one (a sound server started later) does not.
+    void Answer(Outcome answer, bool noticed) {
+        answer_ = answer;
+        if (noticed) ++stamp_;
+    }
+    int Attempts() const { return attempts_; }
+    size_t PlayedCount() const { return played_.size(); }
+
+private:
+    Outcome answer_ = Outcome::Absent;
+    uint64_t stamp_ = 0;
+    int attempts_ = 0;
+    std::vector<std::vector<uint8_t>> played_;
 };
 
 // Keeps, in order, everything it was asked to play; plays nothing and returns at once.

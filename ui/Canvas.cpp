@@ -60,7 +60,7 @@ void Container::PaintItems(QPainter& p, const QRegion& area) const {
         if (!item->Visible()) continue;
         for (const QRect& r : area) {
             if (item->Touches(r)) {
-                item->Paint(p);
+                item->PaintWithin(p, area);
                 break;
             }
         }

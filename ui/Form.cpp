@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,11 +28,17 @@ protected:
     }
     void moveEvent(QMoveEvent* e) override {
         CanvasWidget::moveEvent(e);
+        Form::Placed();
         if (form_) form_->OnMovedOrShown();
     }
     void showEvent(QShowEvent* e) override {
         CanvasWidget::showEvent(e);
+        Form::Placed();
         if (form_) form_->OnMovedOrShown();
+    }
+    void hideEvent(QHideEvent* e) override {
+        CanvasWidget::hideEvent(e);
+        Form::Placed();
     }
     void paintEvent(QPaintEvent* e) override {
         if (form_) form_->OnMovedOrShown();
@@ -39,7 +46,9 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         CanvasWidget::changeEvent(e);
-        if (form_ && e->type() == QEvent::WindowStateChange) form_->OnWindowStateChanged();
+        if (e->type() != QEvent::WindowStateChange) return;
+        Form::Placed();
+        if (form_) form_->OnWindowStateChanged();
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -52,6 +61,21 @@ private:
 
 namespace {
 int PxFromTwips(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+// The screen's size decides where windows go as much as their own places do.
+void CountScreenChanges() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    auto* app = qGuiApp;
+    if (!app) return;
+    const auto watch = [](QScreen* screen) {
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, [] { Form::Placed(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(app, &QGuiApplication::screenAdded, watch);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, [] { Form::Placed(); });
+}
 
 bool WindowSystemReportsFrames() {
     // The offscreen platform has no window manager: keep the assumed frame there, so that tests
@@ -76,7 +100,11 @@ Form::Form(std::string name, Kind kind, ScaleMode scale, Colour back)
         widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
     frameReported_ = !tracksRealFrame_;
+    CountScreenChanges();
+    Placed();
 }
+
+void Form::Placed() { ++placements_; }
 
 Form::~Form() {
     widget_->DetachForm();
@@ -109,7 +137,10 @@ int Form::ClientHeightPx() const { return widget_->height(); }
 
 void Form::Move(double leftTwips, double topTwips) {
     const QPoint want(PxFromTwips(leftTwips), PxFromTwips(topTwips));
-    if (widget_->pos() != want) widget_->move(want);
+    if (widget_->pos() != want) {
+        widget_->move(want);
+        Placed();
+    }
     RememberNormalPlace();
 }
 
@@ -139,6 +170,7 @@ void Form::OnResized() {
     if (w == dispatchedW_ && h == dispatchedH_) return;
     dispatchedW_ = w;
     dispatchedH_ = h;
+    Placed();
     HostResized();
     if (Resize) Resize();
 }
@@ -181,6 +213,7 @@ void Form::CheckFrame() {
     const FrameMargins real{m.left(), m.top(), m.right(), m.bottom()};
     if (real == frame_) return;
     frame_ = real;
+    Placed();
     // Keep the outer size that was asked for under the assumed frame.
     if (wantedHeight_ > 0) ApplySize(wantedWidth_, wantedHeight_);
 }

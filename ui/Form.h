@@ -4,6 +4,7 @@
 // reports the real frame, the form assumes a fixed one, so outer and inner sizes always agree.
 #include "ui/Canvas.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kit {
@@ -66,6 +67,11 @@ public:
     // done as soon as it has: asked before, the window manager would drop the request.
     void SetWindowState(State s);
 
+    // Counts every change of any window's place, size, frame or visibility, and of the screen:
+    // a window placed after others (the clock's companions) need only be placed again after it
+    // has moved.
+    static uint64_t PlacementCount() { return placements_; }
+
     // Events.
     std::function<void()> Resize;
     // The user or the window system asks to close the window. Without a handler the window hides.
@@ -78,8 +84,10 @@ public:
     void OnMovedOrShown();
     void OnCloseRequest();
     void OnWindowStateChanged();
+    static void Placed();
 
 private:
+    static inline uint64_t placements_ = 0;
     void Resize_(double widthTwips, double heightTwips);
     void ApplySize(double widthTwips, double heightTwips);
     void CheckFrame();

@@ -1,17 +1,131 @@
 #include "ui/Shapes.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kit {
+
+struct Windowless::Coverage {
+    // The pixels of one colour as runs one pixel high, row by row and left to right.
+    struct Layer {
+        QColor colour;
+        std::vector<QRect> runs;
+    };
+    std::vector<Layer> layers;
+};
 
 Windowless::Windowless(Container& c, std::string name) : owner_(c), name_(std::move(name)) { owner_.Register(this); }
 
 // Items live as long as their window, so going away needs no repaint.
 Windowless::~Windowless() { owner_.Unregister(this); }
+
+std::unique_ptr<Windowless::Coverage> Windowless::Cover() const {
+    const PixelRect b = Bounds();
+    const int width = b.right - b.left + 1, height = b.bottom - b.top + 1;
+    if (width <= 0 || height <= 0) return std::make_unique<Coverage>();
+    // Painted strip by strip into a small image, so that a large ring needs no image of its size.
+    constexpr int kStripRows = 16;
+    QImage strip(width, kStripRows, QImage::Format_ARGB32_Premultiplied);
+    struct Runs {
+        QRgb colour;
+        std::vector<QRect> rects;
+    };
+    std::vector<Runs> runs;
+    for (int top = 0; top < height; top += kStripRows) {
+        strip.fill(Qt::transparent);
+        {
+            QPainter sp(&strip);
+            sp.translate(-b.left, -(b.top + top));
+            Paint(sp);
+        }
+        for (int row = 0; row < kStripRows && top + row < height; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(row));
+            for (int x = 0; x < width;) {
+                const QRgb px = line[x];
+                if (qAlpha(px) == 0) {
+                    ++x;
+                    continue;
+                }
+                // Only whole pixels of a colour can be filled again as they were painted.
+                if (qAlpha(px) != 255) return nullptr;
+                int end = x + 1;
+                while (end < width && line[end] == px) ++end;
+                auto it = std::find_if(runs.begin(), runs.end(), [px](const Runs& r) { return r.colour == px; });
+                if (it == runs.end()) it = runs.insert(runs.end(), Runs{px, {}});
+                it->rects.emplace_back(b.left + x, b.top + top + row, end - x, 1);
+                x = end;
+            }
+        }
+    }
+    auto coverage = std::make_unique<Coverage>();
+    for (Runs& r : runs) coverage->layers.push_back({QColor::fromRgb(r.colour), std::move(r.rects)});
+    return coverage;
+}
+
+void Windowless::PaintWithin(QPainter& p, const QRegion& area) const {
+    // The remembered pixels are those of a painter that draws as the window's does.
+    if (!WorthRemembering() || uncoverable_ || !p.transform().isIdentity() ||
+        p.testRenderHint(QPainter::Antialiasing)) {
+        Paint(p);
+        return;
+    }
+    if (!coverage_) {
+        coverage_ = Cover();
+        if (!coverage_) {
+            uncoverable_ = true;
+            Paint(p);
+            return;
+        }
+    }
+    // The runs within the area, filled in one call per colour; a run that continues one of the row
+    // above at the same columns only makes that one taller.
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    std::vector<QRect> fill;
+    std::vector<size_t> above, here;  // indices in fill of the rects that reach the row above, this row
+    for (const Coverage::Layer& layer : coverage_->layers) {
+        fill.clear();
+        for (const QRect& a : area) {
+            above.clear();
+            here.clear();
+            int row = a.top() - 2;
+            const auto first = std::lower_bound(layer.runs.begin(), layer.runs.end(), a.top(),
+                                                [](const QRect& run, int y) { return run.top() < y; });
+            for (auto it = first; it != layer.runs.end() && it->top() <= a.bottom(); ++it) {
+                const int left = std::max(it->left(), a.left()), right = std::min(it->right(), a.right());
+                if (left > right) continue;
+                if (it->top() != row) {
+                    if (it->top() == row + 1) above.swap(here);
+                    else above.clear();
+                    here.clear();
+                    row = it->top();
+                }
+                const auto same = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                    return fill[i].left() == left && fill[i].right() == right;
+                });
+                if (same != above.end()) {
+                    fill[*same].setBottom(row);
+                    here.push_back(*same);
+                } else {
+                    here.push_back(fill.size());
+                    fill.emplace_back(QPoint(left, row), QPoint(right, row));
+                }
+            }
+        }
+        if (fill.empty()) continue;
+        p.setBrush(layer.colour);
+        p.drawRects(fill.data(), static_cast<int>(fill.size()));
+    }
+    p.setPen(pen);
+    p.setBrush(brush);
+}
 
 void Windowless::SetVisible(bool v) { Assign(visible_, v); }
 
@@ -21,6 +135,8 @@ bool Windowless::Touches(const QRect& area) const {
 }
 
 Windowless::Change::~Change() {
+    w_.coverage_.reset();
+    w_.uncoverable_ = false;
     const PixelRect after = w_.Bounds();
     if (wasVisible_ && w_.visible_ && before_.left == after.left && before_.top == after.top &&
         before_.right == after.right && before_.bottom == after.bottom) {

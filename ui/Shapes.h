@@ -6,10 +6,12 @@
 
 #include <QRectF>
 
+#include <memory>
 #include <string>
 
 class QPainter;
 class QRect;
+class QRegion;
 
 namespace kit {
 
@@ -28,9 +30,16 @@ public:
     virtual PixelRect Bounds() const = 0;
     // Whether painting it could change a pixel of the area (in its container's pixels).
     virtual bool Touches(const QRect& area) const;
+    // Paints the part of it that lies in the area (in its container's pixels), as Paint would. An
+    // item whose outline costs much to stroke (a ring, a wide line) remembers the pixels it covers
+    // and their colours the first time, and then only fills those within the area: a repaint of a
+    // few pixels beside it no longer strokes it whole.
+    void PaintWithin(QPainter& p, const QRegion& area) const;
 
 protected:
     Windowless(Container& c, std::string name);
+    // Whether stroking it costs enough for its pixels to be remembered.
+    virtual bool WorthRemembering() const { return false; }
     Container& Owner() const { return owner_; }
     // Sets one property; the same value again repaints nothing.
     template <class T>
@@ -51,9 +60,16 @@ protected:
     };
 
 private:
+    struct Coverage;
+    // Builds the coverage from Paint; nothing when Paint does not give whole pixels of one colour.
+    std::unique_ptr<Coverage> Cover() const;
+
     Container& owner_;
     std::string name_;
     bool visible_ = true;
+    // The pixels it covers, by colour, while nothing about it has changed.
+    mutable std::unique_ptr<Coverage> coverage_;
+    mutable bool uncoverable_ = false;
 };
 
 class LineControl final : public Windowless {
@@ -74,6 +90,10 @@ public:
     PixelRect Bounds() const override;
     // Only an area the pen's band crosses.
     bool Touches(const QRect& area) const override;
+
+protected:
+    // A line one pixel wide is drawn on the fast path; a wider one is stroked as an outline.
+    bool WorthRemembering() const override { return width_ > 1; }
 
 private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -109,6 +129,9 @@ public:
     PixelRect Bounds() const override;
     // A ring leaves its inside and its outside alone: only an area its band crosses needs it.
     bool Touches(const QRect& area) const override;
+
+protected:
+    bool WorthRemembering() const override { return true; }
 
 private:
     QRectF Outline() const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace kit {
@@ -45,12 +46,17 @@ public:
         Update();
     }
 
-    // Runs while any member is enabled; the step is the largest that every member's interval is a
-    // multiple of.
+    // Runs while any member is enabled. When every interval is a multiple of the shortest, one
+    // repeating timer wakes at each of its steps; otherwise (a 10 ms timer beside the 25 ms one)
+    // each wake-up sets the next for the earliest boundary of any member, so that the wake-ups are
+    // the union of the members' boundaries and not every step of their common divisor.
     void Update() {
-        int step = 0;
-        for (const Timer* t : members_)
-            if (t->enabled_ && t->interval_ > 0) step = std::gcd(step, t->interval_);
+        int step = 0, shortest = 0;
+        for (const Timer* t : members_) {
+            if (!t->enabled_ || t->interval_ <= 0) continue;
+            step = std::gcd(step, t->interval_);
+            shortest = shortest == 0 ? t->interval_ : std::min(shortest, t->interval_);
+        }
         if (step == 0 || manualMode) {
             if (timer_) timer_->stop();
             step_ = 0;
@@ -61,8 +67,10 @@ public:
             timer_->setTimerType(Qt::PreciseTimer);
             QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { OnTick(); });
         }
-        if (step != step_ || !timer_->isActive()) {
+        const bool regular = step == shortest;
+        if (step != step_ || regular != regular_ || !timer_->isActive()) {
             step_ = step;
+            regular_ = regular;
             StartAligned();
         }
     }
@@ -71,11 +79,21 @@ private:
     void StartAligned() {
         aligning_ = true;
         timer_->setSingleShot(true);
-        timer_->start(NextAlignedDelay(MsOfSecond(platform::clock().WallClockMs()), step_, kPhaseMs));
+        timer_->start(NextWakeDelay());
+    }
+
+    int NextWakeDelay() const {
+        const int ms = MsOfSecond(platform::clock().WallClockMs());
+        if (regular_) return NextAlignedDelay(ms, step_, kPhaseMs);
+        std::array<int, 16> intervals{};
+        size_t count = 0;
+        for (const Timer* t : members_)
+            if (t->enabled_ && t->interval_ > 0 && count < intervals.size()) intervals[count++] = t->interval_;
+        return NextAlignedDelay(ms, std::span<const int>(intervals.data(), count), kPhaseMs);
     }
 
     void OnTick() {
-        if (aligning_) {
+        if (aligning_ && regular_) {
             // In step now: from here a precise repeating timer keeps the phase by itself.
             aligning_ = false;
             timer_->setSingleShot(false);
@@ -96,6 +114,12 @@ private:
             if (std::find(members_.begin(), members_.end(), due[i]) == members_.end() || !due[i]->enabled_) continue;
             due[i]->Fire();
         }
+        // Irregular wake-ups are each set from the wall clock, so they never leave step; a tick
+        // that changed the timers has set the next one already.
+        if (!regular_) {
+            if (step_ != 0 && !timer_->isActive()) timer_->start(NextWakeDelay());
+            return;
+        }
         // A tick that held the thread (a sound plays for a fifth of a second and more) leaves the
         // next wake-ups out of step with the second: bring them back.
         if (timer_->isActive() && !aligning_ &&
@@ -106,6 +130,7 @@ private:
     std::vector<Timer*> members_;
     std::unique_ptr<QTimer> timer_;
     int step_ = 0;
+    bool regular_ = true;
     bool aligning_ = false;
 };
 

@@ -10,6 +10,15 @@ int NextAlignedDelay(int msOfSecond, int interval, int phase) {
     return interval - past;
 }
 
+int NextAlignedDelay(int msOfSecond, std::span<const int> intervals, int phase) {
+    int delay = 0;
+    for (const int interval : intervals) {
+        const int d = NextAlignedDelay(msOfSecond, interval, phase);
+        if (d > 0 && (delay == 0 || d < delay)) delay = d;
+    }
+    return delay;
+}
+
 int64_t BoundaryIndex(int64_t wallMs, int interval) {
     const int64_t q = wallMs / interval;
     return wallMs % interval < 0 ? q - 1 : q;

@@ -6,6 +6,7 @@
 // clock, and runs every timer whose own interval boundary has come, in a fixed order. Plain
 // arithmetic; the kit's timer applies it.
 #include <cstdint>
+#include <span>
 
 namespace kit {
 
@@ -13,6 +14,11 @@ namespace kit {
 // lies `phase` ms after a multiple of `interval` within the second, never 0. For an interval that
 // does not divide 1000 there are no such boundaries: the plain interval comes back.
 int NextAlignedDelay(int msOfSecond, int interval, int phase);
+
+// The same for several timers at once: the delay to the earliest next boundary of any of the
+// intervals, so that timers whose boundaries do not all fall on one regular step (10 ms beside
+// 25 ms) share a wake-up wherever their boundaries meet and wake alone elsewhere.
+int NextAlignedDelay(int msOfSecond, std::span<const int> intervals, int phase);
 
 // Whether a tick at `msOfSecond` is out of step: in step is from its aligned moment to `slack` ms
 // after it. A later tick (a sound held the thread) or an earlier one (the tick could come before

@@ -57,12 +57,15 @@ PixelRect VolatileLayer::Bounds(const DrawOp& op) {
     return {std::min(op.x1, x2) - m, std::min(op.y1, y2) - m, std::max(op.x1, x2) + m, std::max(op.y1, y2) + m};
 }
 
-bool VolatileLayer::Overlap(const DrawOp& a, const DrawOp& b) {
-    if (!RectsTouch(Bounds(a), Bounds(b))) return false;
-    if (a.kind != DrawOp::Kind::Segment || b.kind != DrawOp::Kind::Segment) return true;
+bool VolatileLayer::Overlap(const DrawOp& a, const DrawOp& b) { return Overlap({a, Bounds(a)}, b, Bounds(b)); }
+
+bool VolatileLayer::Overlap(const Entry& e, const DrawOp& op, const PixelRect& opBounds) {
+    if (!RectsTouch(e.bounds, opBounds)) return false;
+    const DrawOp& a = e.op;
+    if (a.kind != DrawOp::Kind::Segment || op.kind != DrawOp::Kind::Segment) return true;
     // Two pens can share a pixel when their centre lines come closer than half of both widths,
     // plus half a pixel for the rasteriser's rounding.
-    return SegmentDistance(a, b) < (a.width + b.width) / 2.0 + 0.5;
+    return SegmentDistance(a, op) < (a.width + op.width) / 2.0 + 0.5;
 }
 
 std::optional<PixelRect> VolatileLayer::Draw(const DrawOp& op) {
@@ -74,14 +77,15 @@ std::optional<PixelRect> VolatileLayer::Draw(const DrawOp& op) {
         old.alive = false;
         ++dead_;
         for (size_t i = 0; i < it->second; ++i)
-            if (entries_[i].alive && Overlap(entries_[i].op, old.op)) --entries_[i].coveredBy;
+            if (entries_[i].alive && Overlap(entries_[i], old.op, old.bounds)) --entries_[i].coveredBy;
     }
+    const PixelRect bounds = Bounds(op);
     for (Entry& e : entries_)
-        if (e.alive && Overlap(e.op, op)) ++e.coveredBy;
-    entries_.push_back({op, 0, true});
+        if (e.alive && Overlap(e, op, bounds)) ++e.coveredBy;
+    entries_.push_back({op, bounds, 0, true});
     index_[key] = entries_.size() - 1;
     if (dead_ > 64 && dead_ > entries_.size() / 2) Compact();
-    return Bounds(op);
+    return bounds;
 }
 
 void VolatileLayer::Clear() {

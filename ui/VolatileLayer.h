@@ -48,9 +48,12 @@ public:
 private:
     struct Entry {
         DrawOp op;
+        PixelRect bounds;   // Bounds(op), kept: every later draw is checked against it
         int coveredBy = 0;  // live later draws that touch this one
         bool alive = true;
     };
+    // Overlap, with both draws' bounds known.
+    static bool Overlap(const Entry& e, const DrawOp& op, const PixelRect& opBounds);
     struct Key {
         DrawOp::Kind kind;
         int x1, y1, x2, y2, width;

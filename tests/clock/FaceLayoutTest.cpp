@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace dial;
@@ -66,6 +68,14 @@ TEST(FaceLayout, AngleIsSummedInSinglePrecision) {
     const FaceLayout f = Layout(349, 326);
     EXPECT_EQ(f.SecondRing.Y[8], 97);
     EXPECT_EQ(f.TickInner.Y[8], 97);
+}
+
+TEST(FaceLayout, TheKeptSinesAndCosinesAreTheCLibrarys) {
+    for (int k = 0; k < 61; ++k) {
+        const double t = kStepAngles[k];
+        EXPECT_EQ(kStepTrig[k].Sin, std::sin(t)) << k;
+        EXPECT_EQ(kStepTrig[k].Cos, std::cos(t)) << k;
+    }
 }
 
 TEST(FaceLayout, NumeralsSitLeftOfAndAboveTheirPoint) {

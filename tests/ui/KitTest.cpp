@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -208,6 +209,53 @@ TEST(KitShapes, ARingAndAHandNeedPaintingOnlyWhereTheirPenCrosses) {
     EXPECT_TRUE(hand.Touches(QRect(103, 50, 5, 5))) << "within the pen's half width";
     EXPECT_FALSE(hand.Touches(QRect(120, 50, 5, 5)));
     EXPECT_FALSE(hand.Touches(QRect(99, 0, 3, 10))) << "beyond its end";
+}
+
+TEST(KitShapes, SmallRepaintsShowRingsAndWideLinesExactlyAsStrokingThemWhole) {
+    // A ring or a wide hand remembers the pixels it covers and fills only those a repaint asks for:
+    // pieced together from small repaints, the window must show what stroking each item gives.
+    Form f("frm", Form::Kind::Main, ScaleMode::Pixels, colours::Black);
+    Shape dial(f, "dial", Shape::Kind::Circle), ring(f, "ring", Shape::Kind::Circle), hub(f, "hub", Shape::Kind::Circle);
+    LineControl hours(f, "hours", colours::Yellow, 4), minutes(f, "minutes", colours::Green, 2);
+    dial.SetBorderWidth(3);
+    dial.SetBorderColor(Rgb(0, 0, 192));
+    ring.SetBorderWidth(2);
+    ring.SetBorderColor(Rgb(0, 192, 0));
+    hub.SetFill(true, Rgb(64, 64, 64));
+    f.Show();
+    const auto pieced = [&](int tile) {
+        QImage shot(f.Host()->size(), QImage::Format_RGB32);
+        for (int y = 0; y < shot.height(); y += tile)
+            for (int x = 0; x < shot.width(); x += tile) f.Host()->render(&shot, QPoint(x, y), QRegion(x, y, tile, tile));
+        return shot;
+    };
+    const auto stroked = [&] {
+        QImage shot(f.Host()->size(), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        QPainter p(&shot);
+        for (const Windowless* item : std::initializer_list<const Windowless*>{&dial, &ring, &hub, &hours, &minutes})
+            item->Paint(p);
+        return shot;
+    };
+    // The clock's face at several sizes, its items at fractional places as the layout puts them.
+    for (const double side : {150.0, 233.0, 289.0, 401.0}) {
+        SCOPED_TRACE(side);
+        f.Move(0, 0, (side + 8) * 15, (side + 31) * 15);
+        const double c = side / 2, r = side * 0.4;
+        dial.Move(side / 10, c - r, 2 * r, 2 * r);
+        ring.Move(c - 0.8 * r, c - 0.8 * r, 1.6 * r, 1.6 * r);
+        hub.Move(c - 8.5, c - 8.5, 17, 17);
+        hours.SetEnds(c, c, c + 0.31 * r, c - 0.33 * r);
+        minutes.SetEnds(c, c, c - 0.55 * r, c + 0.2 * r);
+        Settle();
+        for (const int tile : {7, 32}) {
+            const QImage want = stroked(), got = pieced(tile);
+            ASSERT_EQ(want.size(), got.size());
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    ASSERT_EQ(want.pixel(x, y), got.pixel(x, y)) << "tiles of " << tile << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST(KitSurface, MovingAHandToWhereItIsRepaintsNothing) {

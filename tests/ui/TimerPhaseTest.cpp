@@ -36,6 +36,22 @@ TEST(NextAlignedDelay, EveryMomentOfTheSecondLeadsToAnAlignedTick) {
         }
 }
 
+// The running stopwatch's 10 ms display beside the hands' 25 ms: one wake-up at every boundary of
+// either, one for both where they meet, none in between.
+TEST(NextAlignedDelay, SeveralIntervalsWakeAtTheUnionOfTheirBoundaries) {
+    const int intervals[] = {25, 50, 1000, 10, 50};
+    int wakes = 0;
+    for (int at = 0; at < 1000;) {
+        at += NextAlignedDelay(at, intervals, 0);
+        ++wakes;
+        ASSERT_TRUE(at % 10 == 0 || at % 25 == 0) << at;
+    }
+    // 100 steps of 10 ms and 40 of 25 ms, of which 20 fall together.
+    EXPECT_EQ(wakes, 120);
+    EXPECT_EQ(NextAlignedDelay(20, intervals, 0), 5);
+    EXPECT_EQ(NextAlignedDelay(999, std::span<const int>(), 0), 0) << "no timers, no wake-up";
+}
+
 TEST(OutOfStep, InStepFromItsMomentToTheSlackAfterIt) {
     using kit::OutOfStep;
     EXPECT_FALSE(OutOfStep(1, 25, 1, 2));     // on time

@@ -209,6 +209,22 @@ TEST_F(ClockWindow, CompanionsFollowTheClockAlsoNearTheScreensBottom) {
     EXPECT_EQ(Forms::Calendar().Top(), 13500 - Forms::Calendar().Height());
 }
 
+TEST_F(ClockWindow, TheCalendarGoesAboveTheClockWhileItsGrownHeightWouldReachBelowTheScreen) {
+    frmClock& c = Clock();
+    Kalender& calendar = Forms::Calendar();
+    c.Command3.PerformClick();
+    c.Move(9000, 7500);
+    c.Timer1.Fire();
+    EXPECT_EQ(calendar.Top(), 7500 + 4455);
+    // The clock stays where it is; only the calendar's own height changes.
+    calendar.SetHeight(Kalender::kExpandedHeight);
+    c.Timer1.Fire();
+    EXPECT_EQ(calendar.Top(), 7500 - Kalender::kExpandedHeight);
+    calendar.SetHeight(Kalender::kCompactHeight);
+    c.Timer1.Fire();
+    EXPECT_EQ(calendar.Top(), 7500 + 4455);
+}
+
 TEST_F(ClockWindow, ACompanionClosedByTheWindowManagerIsHiddenWithItsFlagAndTick) {
     frmClock& c = Clock();
     c.Command1.PerformClick();
