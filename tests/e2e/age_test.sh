@@ -9,7 +9,7 @@
 . "$(dirname "$0")/lib.sh"
 on_own_session_bus "$0" "$@"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
-names="$here/names.py" texts="$here/texts.py"
+names="$here/names.py"
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
 [ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
 
@@ -136,7 +136,7 @@ start
 wait_until "the age calculator did not open with the people written elsewhere" window_of_width "$pid" 232 >/dev/null
 age=$(window_of_width "$pid" 232)
 # The name and the five birth fields, as a screen reader reads them.
-texts() { "$texts" "$pid" 2>/dev/null | paste -sd'|'; }
+texts() { "$names" "$pid" --texts 2>/dev/null | paste -sd'|'; }
 shows() { [ "$(texts)" = "$1" ]; }
 wait_until "start-up does not show a=b with the fields: $(texts)" shows "a=b|01|02|1971|03|04"
 click_in "$age" 60 19
