@@ -8,7 +8,8 @@
 #   machine does, so that the steps can be compared across a long run), KV_TABLE_ONLY ("idle
 #   stopwatch" by default), KV_TABLE_ROUNDS and KV_TABLE_SECONDS are passed on to bench/table.sh.
 # Prints one line per step: the commit, the figure and the ratio new/old (below 1 is a saving),
-# and keeps each step's whole table in $KV_STEPS_LOGS (a temporary folder when unset).
+# and keeps each step's whole table in $KV_STEPS_LOGS (a temporary folder when unset). The clocks
+# built are kept in $KV_STEPS_BINS when it is set, and not built again where one is there.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -ge 2 ] || { echo "usage: bench/steps.sh BASE COMMIT..." >&2; exit 2; }
@@ -24,14 +25,19 @@ finish() {
 }
 trap finish EXIT
 
+binaries=${KV_STEPS_BINS:-$work}
+mkdir -p "$binaries"
 git -C "$repo" worktree add -q --detach "$tree" "$1"
 bins=()
 for commit in "$@"; do
-  git -C "$tree" checkout -q --detach "$commit"
-  cmake -S "$tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF >/dev/null
-  cmake --build "$work/build" -j"$(nproc)" --target kronavel >/dev/null
-  cp "$work/build/kronavel" "$work/kronavel-$commit"
-  bins+=("$work/kronavel-$commit")
+  bin="$binaries/kronavel-$commit"
+  if [ ! -x "$bin" ]; then
+    git -C "$tree" checkout -q --detach "$commit"
+    cmake -S "$tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF >/dev/null
+    cmake --build "$work/build" -j"$(nproc)" --target kronavel >/dev/null
+    cp "$work/build/kronavel" "$bin"
+  fi
+  bins+=("$bin")
 done
 
 commits=("$@")
