@@ -30,7 +30,7 @@ settings_file() {
     print "[Position]"; print "Top=1500"; print "Left=3000"; print "Height=4455"; print "Controls=1"
     print "Options=0"; print "AgeCalc=0"; print "Kalender=0"
     if (!changed) print "WinStart=0"
-    print "[Orlo'"'"'s Kronavel]"; print "WinStart=0"
+    print "[Orlo'"'"'s Kronavel]"; print "WinStart=0"; print "Benachrichtigungen=1"
     print "[AgeCalc]"; print "Users=3"; print "User1=Anna"; print "User2=Bert"; print "User3=Carla"
     print "LastUser=Carla"
     print "[Kalender]"; print "Startday=1"
@@ -60,9 +60,10 @@ large_bytes=$(stat -c %s "$scratch/large-0.ini")
 # run SIZE CHANGED ROUND: one start and close; adds its figures to those of its kind.
 declare -A starts closes cpus
 run() {
-  local size=$1 changed=$2 dir t0 t1 written
+  local size=$1 changed=$2 dir t0 t1 written inode
   dir=$(clock_folder "$size-$changed-$3")
   cp "$scratch/$size-$changed.ini" "$dir/Kronavel.ini"
+  inode=$(stat -c %i "$dir/Kronavel.ini")
   # On the disk before the start, so that writing the copy back does not fall into the run.
   sync "$dir/Kronavel.ini"
   # As a user's file is: unchanged for longer than any file system's timestamps are coarse.
@@ -75,6 +76,12 @@ run() {
   t1=$EPOCHREALTIME
   written=$(tr -d '\r' <"$dir/Kronavel.ini" | grep -c '^WinStart=0$')
   [ "$written" = 2 ] || { echo "FAIL: the close of the $size file did not store its settings" >&2; exit 2; }
+  # A close with nothing to store leaves the file as it was; one with a change replaces it. A key
+  # that the close has come to write since this file was made would make every close a change.
+  if [ "$changed" = 0 ] && [ "$(stat -c %i "$dir/Kronavel.ini")" != "$inode" ]; then
+    echo "FAIL: the close of the $size file with nothing to store replaced it; is a key missing from the file?" >&2
+    exit 2
+  fi
   starts[$size-$changed]+="$shown_ms "
   cpus[$size-$changed]+="$(sed -n 2p "$shown_out") "
   closes[$size-$changed]+="$(calc "sprintf(\"%.1f\", ($t1 - $t0) * 1000)") "
