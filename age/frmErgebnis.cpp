@@ -2,10 +2,8 @@
 
 #include "age/AgeLogic.h"
 #include "age/PeopleStore.h"
-#include "app/Forms.h"
 #include "app/GradientPainter.h"
 #include "biorhythm/frmBio.h"
-#include "clock/frmClock.h"
 #include "platform/Clock.h"
 #include "settings/Commands.h"
 
@@ -158,8 +156,6 @@ frmErgebnis::frmErgebnis()
     // wake-ups with the clock's timers wherever their steps meet.
     Timer1.AlignToWallClock();
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
-    // Closed by the window manager: as if the clock's button were pressed.
-    QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
 
 void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
@@ -220,7 +216,7 @@ void frmErgebnis::Combo1_Click() {
     for (size_t i = 0; i < person.birth.size(); ++i) boxes[i]->SetText(person.birth[i]);
     if (BioOpen) {
         PassPersonToBio();
-        Forms::Bio().Label40_Click(11);
+        Bio().Label40_Click(11);
     }
 }
 
@@ -254,7 +250,7 @@ void frmErgebnis::Command2_Click() {
         Commands::ShowMessage("Bitte zuerst eine Person eingeben.   ", 1);
         return;
     }
-    frmBio& bio = Forms::Bio();  // loaded, and shown, by its first touch
+    frmBio& bio = Bio();  // loaded, and shown, by its first touch
     PassPersonToBio();
     bio.Show();
     bio.Label40_Click(11);
@@ -264,6 +260,6 @@ void frmErgebnis::Command2_Click() {
 }
 
 void frmErgebnis::PassPersonToBio() {
-    Forms::Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
+    Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
                            Combo1.Text());
 }

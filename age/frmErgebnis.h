@@ -1,15 +1,18 @@
 #pragma once
 // The age calculator: a person's name and birth moment, the age live in seven units, and the
-// list of stored people.
+// list of stored people. It opens the biorhythm chart of the person on view.
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class frmBio;
 
 class frmErgebnis final : public kit::Form {
 public:
@@ -65,6 +68,10 @@ public:
     std::string NameText() const { return Combo1.Text(); }
     // The keyboard focus to the name box, where the Tab cycle begins.
     void FocusName() { Combo1.SetFocus(); }
+
+    // The biorhythm window, made and loaded on its first touch: given by whoever makes this
+    // window.
+    std::function<frmBio&()> Bio;
 
 private:
     void PassPersonToBio();

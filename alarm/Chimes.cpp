@@ -2,7 +2,7 @@
 
 namespace alarms {
 
-ChimeStep CheckChimes(const dial::NowTime& now, const ChimeMemory& last,
+ChimeStep CheckChimes(const NowTime& now, const ChimeMemory& last,
                       const ChimeBoxes& boxes, const ChimeAlarm& alarm) {
     ChimeStep step;
     step.Memory = ChimeMemory::Of(now);

@@ -1,7 +1,5 @@
 #include "biorhythm/frmBio.h"
 
-#include "age/frmErgebnis.h"
-#include "app/Forms.h"
 #include "app/GradientPainter.h"
 #include "biorhythm/Backdrop.h"
 #include "calendar/KalenderModul.h"
@@ -406,8 +404,7 @@ void frmBio::MoveEffect(int index, int ubnd) {
 }
 
 void frmBio::Command1_Click() {
-    if (Forms::AgeCalcLoaded()) Forms::AgeCalc().BioClosed();
     Commands::WriteIni("Bio", "Top", Whole(Top()), Commands::IniFile);
     Commands::WriteIni("Bio", "Left", Whole(Left()), Commands::IniFile);
-    Forms::UnloadBio();
+    kit::Raise(Closed);
 }

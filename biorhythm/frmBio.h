@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,10 +29,14 @@ public:
     void Label40_Click(int index);
     // The hover highlight over the elements 1 to ubnd of Label40.
     void MoveEffect(int index, int ubnd);
-    // The close button: stores the place and unloads the window.
+    // The close button: stores the place and raises Closed, whose handler unloads the window.
     void Command1_Click();
     // The keyboard focus to the chart date's day list, where the Tab cycle begins.
     void FocusChartDate();
+
+    // Event, wired where the windows are made: the window was closed, its place stored; it is to
+    // be unloaded.
+    std::function<void()> Closed;
 
     kit::CommandButton Command1;  // close, tooltip "Schliessen"
     kit::Label Label1;            // "Kondition berechnen für:"

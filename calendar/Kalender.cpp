@@ -1,11 +1,9 @@
 #include "calendar/Kalender.h"
 
-#include "app/Forms.h"
 #include "app/GradientPainter.h"
 #include "calendar/EntrySearch.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
-#include "clock/frmClock.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
@@ -227,8 +225,6 @@ Kalender::Kalender()
     Option1[0].Click = [this] { Option1_Click(0); };
     Option1[1].Click = [this] { Option1_Click(1); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
-    // Closed by the window manager: as if the clock's calendar button were pressed.
-    QueryClose = [] { Forms::Clock().Command3_Click(); };
 }
 
 void Kalender::Load() {
@@ -244,9 +240,9 @@ void Kalender::Load() {
     Picture3.SetVisible(false);
     const std::string startday = Commands::ReadIni("Kalender", "Startday", Commands::IniFile);
     if (startday.empty()) {
-        WeekStart = 1;
+        weekStart_ = 1;
     } else if (const auto n = text::TextToInt16(startday)) {
-        WeekStart = *n;
+        weekStart_ = *n;
     }
     TurnToToday();
 }
@@ -257,7 +253,7 @@ void Kalender::FillMonthGrid() {
     PointerWhile busy(kit::Pointer::Busy);
     const int year = CaptionToInt(Yr.Caption()).value_or(0);
     const int16_t month = static_cast<int16_t>(MonthScroll.Value());
-    const MonthLayout layout = LayMonth(year, month, WeekStart);
+    const MonthLayout layout = LayMonth(year, month, weekStart_);
     TextMonth.SetCaption(GetMonthName(month));
     for (int i = kFirstHeader; i <= kLastHeader; ++i) Label2[i].SetLeft(layout.HeaderLefts[i - kFirstHeader]);
     for (int k = 0; k < kCellCount; ++k) {
@@ -376,7 +372,7 @@ void Kalender::TakeMarkedDay() {
 }
 
 void Kalender::WeekStartSwitch() {
-    WeekStart = WeekStart == 1 ? 0 : 1;
+    weekStart_ = weekStart_ == 1 ? 0 : 1;
     FillMonthGrid();
 }
 

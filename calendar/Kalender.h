@@ -89,7 +89,7 @@ public:
     kit::Timer tmrNewDay;
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.
-    int16_t WeekStart = 0;
+    int16_t WeekStart() const { return weekStart_; }
     // The current day: its number in the shown month and year, and the path of its file (empty
     // while no day is current, and then nothing is written or deleted).
     int16_t CurrentDay = 0;
@@ -146,6 +146,7 @@ private:
     bool EditingDay() const;
     void DayBoxTouched();
 
+    int16_t weekStart_ = 0;
     // Set while a date is being shown by the program rather than scrolled to by the user.
     bool turning_ = false;
     // Set while LoadDayEntry shows the stored note, which is not written back.

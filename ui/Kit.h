@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 class QColor;
@@ -71,6 +72,12 @@ enum ShiftState { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 // Mouse events carry the button (or, for moves, the buttons held), the shift state (1 shift,
 // 2 ctrl, 4 alt) and the place in the container's scale.
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+// Raises a window's event: runs its handler, when one is wired.
+template <class Event, class... Args>
+void Raise(const Event& event, Args&&... args) {
+    if (event) event(std::forward<Args>(args)...);
+}
 
 // Widget helpers shared by the kit's sources.
 QColor ToQColor(Colour c);

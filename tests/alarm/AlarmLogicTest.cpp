@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "clock/FaceLayout.h"
-#include "clock/Hands.h"
+#include "alarm/TimeText.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(CheckAlarm, RingsOnceEverySecondOfItsMinuteOnly) {
     for (int i = 0; i < 180; ++i) {  // 07:29:00 to 07:31:59, one check a second
         t.second = i % 60;
         t.minute = 29 + i / 60;
-        const std::string text = dial::TimeText(t);
+        const std::string text = alarms::TimeText(t);
         if (CheckAlarm(true, ReadHourMinute(text), alarm).Ring) {
             ++rings;
             if (first.empty()) first = text;
@@ -155,7 +155,7 @@ TEST(MinutesAhead, MatchesMinutesOfTheDayForEveryStart) {
         platform::LocalTime t;
         t.hour = start / 60;
         t.minute = start % 60;
-        const std::string text = dial::TimeText(t);
+        const std::string text = alarms::TimeText(t);
         for (int32_t n : {1, 59, 60, 61, 479, 480}) {
             const int target = (start + n) % (24 * 60);
             char expected[8];

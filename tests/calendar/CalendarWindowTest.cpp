@@ -42,17 +42,17 @@ TEST_F(CalendarWindow, OpensOnTodayMarkedWithItsEntry) {
 TEST_F(CalendarWindow, AHeaderClickSwitchesTheWeekStartAndKeepsTheDay) {
     StartOn(On(2026, 3, 5), "[Kalender]\nStartday=2\n");
     Kalender& c = Cal();
-    EXPECT_EQ(c.WeekStart, 2);
+    EXPECT_EQ(c.WeekStart(), 2);
     EXPECT_EQ(c.Mh3d1[0].Caption(), "1") << "Sunday first";
     EXPECT_EQ(c.Label2[8].Left(), 120);
     EXPECT_EQ(c.Label2[7].Left(), 480);
     EXPECT_EQ(c.Label2[13].Left(), 2280);
     for (int header : {12, 8}) {
         Press(c.Label2[header]);
-        EXPECT_EQ(c.WeekStart, header == 12 ? 1 : 0);
+        EXPECT_EQ(c.WeekStart(), header == 12 ? 1 : 0);
     }
     Press(c.Label2[9]);
-    EXPECT_EQ(c.WeekStart, 1);
+    EXPECT_EQ(c.WeekStart(), 1);
     EXPECT_EQ(c.Mh3d1[6].Caption(), "1");
     EXPECT_EQ(c.Mh3d1[36].Caption(), "31");
     EXPECT_EQ(c.Label2[7].Left(), 120);

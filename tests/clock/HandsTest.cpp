@@ -5,6 +5,9 @@
 namespace {
 
 using namespace dial;
+using alarms::NowTime;
+using alarms::ReadNowTime;
+using alarms::TimeText;
 
 TEST(TimeText, TwoDigitsEach24Hour) {
     struct Case {

@@ -250,7 +250,7 @@ int CheckFace(int argc, char** argv) {
     for (int i = 7; i < argc && !fits; ++i) {
         const std::string_view time = argv[i];
         const std::optional<dial::HandMarks> marks =
-            IsTimeText(time) ? dial::MarksOf(dial::ReadNowTime(time)) : std::nullopt;
+            IsTimeText(time) ? dial::MarksOf(alarms::ReadNowTime(time)) : std::nullopt;
         if (!marks) {
             std::fprintf(stderr, "not a time of day: %s\n", argv[i]);
             return 2;

@@ -72,7 +72,7 @@ TEST_F(PressOnTheClock, ARightPressOpensTheMenuOnlyOnTheDial) {
         Press(Qt::RightButton, c.at);
         EXPECT_EQ(popups, c.menus) << c.what;
     }
-    EXPECT_EQ(AppModul::OptionsShown, 0);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 0);
     EXPECT_EQ(Clock().chkOnOff.Value(), 1);
     EXPECT_TRUE(Clock().AlarmOn());
 }
@@ -87,8 +87,8 @@ TEST_F(AppFixture, AMinimisedClockTakesItsCompanionsOffTheScreenAndBackDocked) {
     ASSERT_EQ(clock.WindowState(), kit::Form::State::Minimized);
     EXPECT_FALSE(options.Visible());
     EXPECT_FALSE(calendar.Visible());
-    EXPECT_EQ(AppModul::OptionsShown, 1) << "still open, only off the screen";
-    EXPECT_EQ(AppModul::CalendarShown, 1);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 1) << "still open, only off the screen";
+    EXPECT_EQ(Forms::Clock().CalendarShown, 1);
 
     clock.SetWindowState(kit::Form::State::Normal);
     EXPECT_TRUE(options.Visible());

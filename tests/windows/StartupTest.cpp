@@ -80,7 +80,7 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
     EXPECT_TRUE(Forms::AgeCalc().Visible());
     EXPECT_TRUE(Forms::Calendar().Visible());
     EXPECT_TRUE(clock.mnuOpt.Checked() && clock.mnuAge.Checked() && clock.mnuKal.Checked());
-    EXPECT_EQ(Forms::Calendar().WeekStart, 0);
+    EXPECT_EQ(Forms::Calendar().WeekStart(), 0);
 
     AppModul::Shutdown();
     const std::string ini = Ini();
@@ -92,7 +92,7 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
 TEST_F(Startup, AgeCalculatorStaysClosedWithoutTheOptionsFlag) {
     Start({2026, 12, 11, 12, 0, 0, 0}, "[Position]\nTop=1500\nLeft=3000\nHeight=4455\nAgeCalc=1\n");
     EXPECT_FALSE(Forms::AgeCalcLoaded());
-    EXPECT_EQ(AppModul::AgeCalcShown, 0);
+    EXPECT_EQ(Forms::Clock().AgeCalcShown, 0);
     EXPECT_FALSE(Forms::Clock().mnuAge.Checked());
 }
 
