@@ -81,7 +81,7 @@ frmErgebnis::frmErgebnis()
       Label10(*this, "Label10", "Du bist :"),
       Timer1("Timer1", 10, true) {
     SetAccessibleName("Altersberechnung");
-    Move(0, 0, 3390, 4365);
+    Move(0, 0, 3390, kHeight);
     SetAutoRedraw(true);
 
     Combo1.Move(120, 120, 2205, 315);
@@ -168,7 +168,7 @@ void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vec
 }
 
 void frmErgebnis::Load() {
-    SetWidth(3480);
+    SetWidth(kWidth);
     AppModul::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
     AppModul::PaintFadeDown(*this, 160, 0, 0, true);
 }
@@ -216,7 +216,7 @@ void frmErgebnis::Combo1_Click() {
     for (size_t i = 0; i < person.birth.size(); ++i) boxes[i]->SetText(person.birth[i]);
     if (BioOpen) {
         PassPersonToBio();
-        Bio().Label40_Click(11);
+        Bio().Label40_Click(bio::kPrimaryLabel);
     }
 }
 
@@ -253,7 +253,7 @@ void frmErgebnis::Command2_Click() {
     frmBio& bio = Bio();  // loaded, and shown, by its first touch
     PassPersonToBio();
     bio.Show();
-    bio.Label40_Click(11);
+    bio.Label40_Click(bio::kPrimaryLabel);
     BioOpen = true;
     // The chart is where the user goes on, from the keyboard too.
     bio.FocusChartDate();

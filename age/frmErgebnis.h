@@ -16,6 +16,10 @@ class frmBio;
 
 class frmErgebnis final : public kit::Form {
 public:
+    // The outer size in twips once loaded: made 3390 wide, its load step widens it.
+    static constexpr double kWidth = 3480;
+    static constexpr double kHeight = 4365;
+
     frmErgebnis();
     void Load();
 

@@ -72,9 +72,9 @@ private:
     // The date three lists hold: each has a selection and the day exists in that month.
     std::optional<int64_t> ListDate(const kit::ComboBox& day, const kit::ComboBox& month, const kit::ComboBox& year) const;
     void SetChartDateToday();
-    // Draws the group of the index when both dates are valid; otherwise tells the user, or when
-    // `quiet` (a repaint) does nothing.
-    void DrawGroup(int index, bool quiet);
+    // Draws the group when both dates are valid; otherwise tells the user, or when `quiet` (a
+    // repaint) does nothing.
+    void DrawGroup(bio::Group group, bool quiet);
     void DrawStaticGrid();
     void Form_Paint();
     void Picture1_MouseMove(double x, double y);

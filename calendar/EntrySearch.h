@@ -65,4 +65,8 @@ struct YearRange {
 };
 YearRange AutomaticRange(const std::string& dateText);
 
+// The range a search starts with when the user switches the automatic range off, and the years
+// the slider that sets a bound offers.
+inline constexpr YearRange kManualRange{1995, kLastYear};
+
 }  // namespace KalenderModul

@@ -60,7 +60,8 @@ Kalender::Kalender()
       Text3(Frame1, "Text3", 0, 1),
       Option1(Frame1, "Option1", 0, 1),
       Check1(Frame1, "Check1"),
-      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, 1995, 2099, 1995),
+      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, kManualRange.Lower,
+               kManualRange.Upper, kManualRange.Lower),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
       dum(*this, "dum"),
@@ -177,8 +178,8 @@ Kalender::Kalender()
         Option1[i].SetBackColor(DarkBlue);
         Option1[i].SetEnabled(false);
     }
-    Text3[0].SetText("1995");
-    Text3[1].SetText("2099");
+    Text3[0].SetText(std::to_string(kManualRange.Lower));
+    Text3[1].SetText(std::to_string(kManualRange.Upper));
     for (int i = 0; i <= 1; ++i) {
         const char* bound = i == 0 ? "Min" : "Max";
         Text3[i].SetAccessibleName(bound);
@@ -218,7 +219,7 @@ Kalender::Kalender()
     };
     // Digits and ":" only; Backspace too is dropped, as is every other typed character.
     Text2.KeyPress = [](int& ascii) {
-        if (ascii < 48 || ascii > 58) ascii = 0;
+        if (ascii < '0' || ascii > ':') ascii = 0;
     };
     Text2.Change = [this] { Text2_Change(); };
     Check1.Click = [this] { Check1_Click(); };
@@ -534,8 +535,8 @@ void Kalender::Check1_Click() {
         Option1[0].SetValue(false);
         Option1[1].SetValue(false);
     } else {
-        Text3[0].SetText("1995");
-        Text3[1].SetText("2099");
+        Text3[0].SetText(std::to_string(kManualRange.Lower));
+        Text3[1].SetText(std::to_string(kManualRange.Upper));
     }
     for (int i = 0; i <= 1; ++i) {
         Text3[i].SetEnabled(!automatic);
@@ -544,7 +545,7 @@ void Kalender::Check1_Click() {
     HScroll1.SetEnabled(!automatic);
     if (!automatic) {
         Option1[0].SetValue(true);
-        HScroll1.SetValue(1995);
+        HScroll1.SetValue(kManualRange.Lower);
     }
 }
 

@@ -454,8 +454,8 @@ void frmClock::PlaceCompanions() {
     // The age calculator is placed once it exists; until it is opened it need not run at all.
     frmErgebnis* age = LoadedAgeCalc();
     const dial::CompanionSizes sizes{Whole(opti.Width()), Whole(opti.Height()),
-                                         age ? Whole(age->Width()) : 3480, age ? Whole(age->Height()) : 4365,
-                                         Whole(calendar.Height())};
+                                     Whole(age ? age->Width() : frmErgebnis::kWidth),
+                                     Whole(age ? age->Height() : frmErgebnis::kHeight), Whole(calendar.Height())};
     const dial::CompanionPlaces places = dial::PlaceCompanions(
         clock, Whole(platform::Screen().heightTwips), sizes, {OptionsShown, AgeCalcShown, CalendarShown});
     opti.Move(places.Options.Left, places.Options.Top);

@@ -104,6 +104,14 @@ TEST(Curves, ASecondaryCurveIsTheMeanOfItsTwoPrimaryWaves) {
     EXPECT_NE(secondary[0].points.front().y, 2280);
 }
 
+// Each group switch draws its own group, and a repaint finds the switch of the group it shows.
+TEST(GroupLabels, EachGroupHasOneLabelAndBack) {
+    for (const Group g : {Group::Primary, Group::Secondary, Group::Astrological})
+        EXPECT_EQ(bio::GroupOfLabel(bio::LabelOfGroup(g)), g) << static_cast<int>(g);
+    EXPECT_EQ(bio::GroupOfLabel(bio::kPrimaryLabel), Group::Primary);
+    for (const int label : {0, 1, 8, 12, 32, bio::kTodayLabel}) EXPECT_FALSE(bio::GroupOfLabel(label)) << label;
+}
+
 TEST(ReadOut, DateAndTimeUnderTheMouse) {
     const int64_t chart = KalenderModul::DayNumber(2000, 6, 15);
     const std::pair<double, const char*> cases[] = {
