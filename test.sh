@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
+# The folders include one another one way only, as docs/architecture.md draws them.
+tools/include-graph.py --check docs/architecture.md >/dev/null
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -1,6 +1,6 @@
 #include "age/PeopleStore.h"
 
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 #include "settings/IniText.h"
 
 #include <limits>

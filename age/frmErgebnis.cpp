@@ -2,7 +2,7 @@
 
 #include "age/AgeLogic.h"
 #include "age/PeopleStore.h"
-#include "app/GradientPainter.h"
+#include "gradients/GradientPainters.h"
 #include "biorhythm/frmBio.h"
 #include "platform/Clock.h"
 #include "settings/Commands.h"
@@ -169,8 +169,8 @@ void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vec
 
 void frmErgebnis::Load() {
     SetWidth(kWidth);
-    AppModul::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
-    AppModul::PaintFadeDown(*this, 160, 0, 0, true);
+    gradients::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
+    gradients::PaintFadeDown(*this, 160, 0, 0, true);
 }
 
 void frmErgebnis::Timer1_Timer() {

@@ -1,6 +1,6 @@
 #include "alarm/AlarmLogic.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace alarms {
 namespace {

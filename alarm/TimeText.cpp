@@ -1,6 +1,6 @@
 #include "alarm/TimeText.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace alarms {
 namespace {

@@ -3,7 +3,7 @@
 #include "age/PeopleStore.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <cmath>
 

@@ -11,8 +11,8 @@ uint8_t Mix(int from, int to, double t) { return static_cast<uint8_t>(std::lroun
 
 }  // namespace
 
-std::vector<AppModul::FilledBox> BackdropBoxes() {
-    std::vector<AppModul::FilledBox> boxes;
+std::vector<gradients::FilledBox> BackdropBoxes() {
+    std::vector<gradients::FilledBox> boxes;
     const int right = kBackdropWidthPx * kTwips - 1;
     // Two pixel rows a band.
     for (int row = 0; row < kBackdropHeightPx; row += 2) {

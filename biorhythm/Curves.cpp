@@ -1,7 +1,7 @@
 #include "biorhythm/Curves.h"
 
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <algorithm>
 #include <cmath>

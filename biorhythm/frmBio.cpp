@@ -1,12 +1,12 @@
 #include "biorhythm/frmBio.h"
 
-#include "app/GradientPainter.h"
+#include "gradients/GradientPainters.h"
 #include "biorhythm/Backdrop.h"
 #include "calendar/KalenderModul.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 #include "ui/Dialogs.h"
 
 #include <QEvent>
@@ -128,7 +128,7 @@ frmBio::frmBio()
     Move(0, 0, 8040, 6915);
     // The picture behind the controls, kept with the window.
     SetAutoRedraw(true);
-    AppModul::DrawBoxes(*this, bio::BackdropBoxes());
+    gradients::DrawBoxes(*this, bio::BackdropBoxes());
 
     Command1.Move(7800, 0, 255, 240);
     Command1.SetToolTip("Schliessen");

@@ -3,7 +3,7 @@
 #include "calendar/MonthGrid.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "calendar/Kalender.h"
 
-#include "app/GradientPainter.h"
+#include "gradients/GradientPainters.h"
 #include "calendar/EntrySearch.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 #include "ui/Dialogs.h"
 
 using kit::Rgb;
@@ -231,7 +231,7 @@ Kalender::Kalender()
 void Kalender::Load() {
     Move(Left(), Top(), kWidth, kCompactHeight);
     const std::string today = GetLocalDateText();
-    AppModul::PaintSeasonBackdrop(Picture2, NumberOf(std::string_view(today).substr(3, 2)));
+    gradients::PaintSeasonBackdrop(Picture2, NumberOf(std::string_view(today).substr(3, 2)));
     const YearRange range = AutomaticRange(today);
     Text3[0].SetText(std::to_string(range.Lower));
     Text3[1].SetText(std::to_string(range.Upper));
@@ -348,7 +348,7 @@ void Kalender::MonthScroll_Change() {
     TextMonth.SetCaption(month);
     Label1.SetCaption(DayAndMonth(std::to_string(CurrentDay), month));
     TakeMarkedDay();
-    AppModul::PaintSeasonBackdrop(Picture2, static_cast<int16_t>(MonthScroll.Value()));
+    gradients::PaintSeasonBackdrop(Picture2, static_cast<int16_t>(MonthScroll.Value()));
 }
 
 void Kalender::YearScroll_Change() {

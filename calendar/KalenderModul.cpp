@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "calendar/MonthGrid.h"
 
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace dial {
 namespace {

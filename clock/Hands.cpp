@@ -1,6 +1,6 @@
 #include "clock/Hands.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace dial {
 namespace {

@@ -1,7 +1,7 @@
 #include "clock/TitleLine.h"
 
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace dial {
 

@@ -7,7 +7,7 @@
 #include "biorhythm/Curves.h"
 #include "calendar/KalenderModul.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The code-page layer: a text stored and read back is the text; any stored bytes read as
 // well-formed UTF-8; letter case is folded the same way the comparison disregards it.
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::Bytes(data, size);

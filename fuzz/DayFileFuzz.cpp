@@ -6,7 +6,7 @@
 #include "alarm/AlarmLogic.h"
 #include "calendar/MonthGrid.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 #include "settings/IniText.h"
 
 #include <cstring>

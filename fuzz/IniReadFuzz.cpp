@@ -2,7 +2,7 @@
 // crash, and what it hands back is a value as the program stores values: well-formed UTF-8, one
 // line, no blanks at its ends, at most the longest length a value is read with.
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 #include "settings/IniText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

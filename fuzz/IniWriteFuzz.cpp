@@ -13,7 +13,7 @@
 // The texts come from the input as the program's texts are: UTF-8 (the input's bytes decoded as a
 // stored file's would be).
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 #include "settings/IniText.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 // character that cannot continue the number, 0 without a digit; the point is the decimal separator
 // whatever the locale. Then the rounding to whole numbers, halves to the even neighbour.
 #include "fuzz/FuzzSupport.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <clocale>
 #include <cmath>

@@ -32,12 +32,6 @@ std::string ProgramPath() {
 }
 }  // namespace
 
-void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable) {
-    const platform::Autostart entries = platform::Autostart::ForUser();
-    if (enable) entries.Set(name, command);
-    else entries.Remove(name);
-}
-
 Opti::Opti()
     : kit::Form("Opti", Kind::Companion, kit::ScaleMode::Twips, DarkBlue),
       Frame3(*this, "Frame3", "ALARMZEIT"),
@@ -129,7 +123,7 @@ void Opti::Load() {
         // Ticking registers the entry with "WinStart"; the next start by the session is then minimised,
         // and this start already rewrites it without, so that only that one start is.
         Check1.SetValue(1);
-        SetAutostart(kAutostartName, {ProgramPath()}, true);
+        platform::SetAutostart(kAutostartName, {ProgramPath()}, true);
     } else {
         Check1.SetValue(0);
     }
@@ -137,10 +131,10 @@ void Opti::Load() {
 
 void Opti::Check1_Click() {
     if (Check1.Value() == 1) {
-        SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
+        platform::SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
         Commands::WriteIni(Commands::AppTitle, "WinStart", "1", Commands::IniFile);
     } else {
-        SetAutostart(kAutostartName, {}, false);
+        platform::SetAutostart(kAutostartName, {}, false);
         Commands::WriteIni(Commands::AppTitle, "WinStart", "0", Commands::IniFile);
     }
     chkH.SetFocus();

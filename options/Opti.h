@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class Opti final : public kit::Form {
 public:
@@ -80,6 +79,3 @@ private:
 
     options::Stopwatch stopwatch_;
 };
-
-// Registers (enable) or removes the command that starts the program with the desktop session.
-void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable);

@@ -128,4 +128,10 @@ bool Autostart::Remove(std::string_view name) const {
     return !files::Exists(path) || files::Remove(path);
 }
 
+void SetAutostart(std::string_view name, const std::vector<std::string>& command, bool enable) {
+    const Autostart entries = Autostart::ForUser();
+    if (enable) entries.Set(name, command);
+    else entries.Remove(name);
+}
+
 }  // namespace platform

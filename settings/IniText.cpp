@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 
 namespace ini {
 namespace {

@@ -14,7 +14,7 @@
 #include "clock/Docking.h"
 #include "clock/FaceLayout.h"
 #include "clock/Hands.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <QImage>
 

@@ -14,7 +14,7 @@
 // screen, and exits 0; exits 1 when it showed before midnight or not within a second after it, 2
 // on bad arguments or when the first look came too late to see the screen before midnight.
 #include "clock/FaceLayout.h"
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <QGuiApplication>
 #include <QImage>

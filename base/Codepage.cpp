@@ -1,4 +1,4 @@
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,8 @@
 #pragma once
-// Shading a window or picture box with the gradients of app/Gradients.h. The surfaces keep their
-// drawing, so each gradient is painted once per occasion, not at every repaint.
-#include "app/Gradients.h"
+// The gradient painters: they shade a window or picture box with the boxes of
+// gradients/GradientBoxes.h. The surfaces keep their drawing, so each gradient is painted once per
+// occasion, not at every repaint.
+#include "gradients/GradientBoxes.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class Form;
 class PictureBox;
 }  // namespace kit
 
-namespace AppModul {
+namespace gradients {
 
 // Draws the boxes in order, in the surface's own units.
 void DrawBoxes(kit::Canvas& target, const std::vector<FilledBox>& boxes);
@@ -22,4 +23,4 @@ void PaintFadeAcross(kit::PictureBox& target, int32_t startRed, int32_t startGre
 void PaintFadeDown(kit::Form& target, int32_t red, int32_t green, int32_t blue, bool fromTop);
 void PaintSeasonBackdrop(kit::PictureBox& target, int16_t month);
 
-}  // namespace AppModul
+}  // namespace gradients

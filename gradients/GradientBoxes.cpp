@@ -1,11 +1,11 @@
-#include "app/Gradients.h"
+#include "gradients/GradientBoxes.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace AppModul {
+namespace gradients {
 namespace {
 
 // Far beyond any screen in twips, yet small enough that twice the width plus a stripe still fits
@@ -23,7 +23,7 @@ uint8_t Channel(int64_t v) { return static_cast<uint8_t>(std::clamp<int64_t>(v, 
 
 struct Channels {
     int r, g, b;
-    Rgb ToRgb() const { return {Channel(r), Channel(g), Channel(b)}; }
+    base::Rgb ToRgb() const { return {Channel(r), Channel(g), Channel(b)}; }
 };
 
 // One step down, never below the end value; a channel that starts below its end value jumps there.
@@ -56,7 +56,7 @@ std::ostream& operator<<(std::ostream& out, const FilledBox& box) {
     return out << '(' << box.x1 << ',' << box.y1 << ")-(" << box.x2 << ',' << box.y2 << ") " << box.colour;
 }
 
-std::vector<FilledBox> PaintFadeAcross(double width, double height,
+std::vector<FilledBox> FadeAcrossBoxes(double width, double height,
                                        int32_t startRed, int32_t startGreen, int32_t startBlue,
                                        int32_t endRed, int32_t endGreen, int32_t endBlue) {
     const int step = Whole(Size(width) / 255);
@@ -77,7 +77,7 @@ std::vector<FilledBox> PaintFadeAcross(double width, double height,
     return boxes;
 }
 
-std::vector<FilledBox> PaintFadeDown(double width, double height,
+std::vector<FilledBox> FadeDownBoxes(double width, double height,
                                      int32_t red, int32_t green, int32_t blue, bool fromTop) {
     const double h = Size(height);
     const int step = Whole(h / 63);
@@ -94,7 +94,7 @@ std::vector<FilledBox> PaintFadeDown(double width, double height,
     return boxes;
 }
 
-std::vector<FilledBox> PaintSeasonBackdrop(double width, double height, int16_t month) {
+std::vector<FilledBox> SeasonBackdropBoxes(double width, double height, int16_t month) {
     const Season season = SeasonOf(month);
     const int step = Whole(Size(height) / 255);
     const int right = Whole(Size(width));
@@ -111,4 +111,4 @@ std::vector<FilledBox> PaintSeasonBackdrop(double width, double height, int16_t 
     return boxes;
 }
 
-}  // namespace AppModul
+}  // namespace gradients
