@@ -301,11 +301,6 @@ void Kalender::TurnTo(const std::string& yearCaption, std::optional<int16_t> yea
     turning_ = wasTurning;
 }
 
-void Kalender::ShowToday() {
-    ShowDateText(GetLocalDateText());
-    MarkTargetDay = true;
-}
-
 void Kalender::GoToToday() {
     TurnToToday();
     dum.SetFocus();

@@ -30,7 +30,6 @@ public:
     void ShowDate(int day, int month, int year);
     // The same for a text with the day in characters 1-2, the month in 4-5 and the year in 7-10.
     void ShowDateText(std::string_view text);
-    void ShowToday();
     // "Aktuelles Datum": today shown, marked and current, with its entry; the focus leaves the
     // buttons.
     void GoToToday();

@@ -125,8 +125,6 @@ std::string FullDateText(std::string_view dateText) {
     return FullDateText(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
 }
 
-std::string TodayWeekdayText() { return WeekdayTextOf(GetLocalDateText()); }
-
 std::string WeekdayTextOf(std::string_view dateText) {
     std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(dateText) - 1));
     for (char& c : name) {

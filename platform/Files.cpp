@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
 #include <random>
 #include <string_view>
@@ -275,17 +274,6 @@ bool MakeDirectory(const std::string& path) {
 
 bool Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
-}
-
-std::string RealPath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error) return {};
-    std::string real = std::filesystem::weakly_canonical(absolute, error).string();
-    if (error) return {};
-    // A folder's path with or without its closing "/" is the same folder.
-    while (real.size() > 1 && real.back() == '/') real.pop_back();
-    return real;
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {

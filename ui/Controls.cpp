@@ -331,7 +331,6 @@ void Label::SetCaption(const std::string& text) {
     caption_ = text;
     static_cast<QLabel*>(Widget())->setText(Q(text));
     UpdateAccessibleName();
-    if (autoSize_) Fit();
 }
 
 void Label::SetAlignment(Alignment a) { static_cast<QLabel*>(Widget())->setAlignment(ToQt(a) | Qt::AlignTop); }
@@ -346,13 +345,6 @@ void Label::SetBorder(bool single) {
     l->setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     l->setLineWidth(1);
 }
-
-void Label::SetAutoSize(bool on) {
-    autoSize_ = on;
-    if (on) Fit();
-}
-
-void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
 
 void Label::SetPressable() {
     pressable_ = true;
@@ -374,11 +366,6 @@ bool Label::OnKeyPress(int& ascii) {
     if (!pressable_ || (ascii != ' ' && ascii != 13)) return false;
     PerformClick();
     return true;
-}
-
-void Label::Fit() {
-    Widget()->adjustSize();
-    SetGeometryFromWidget();
 }
 
 // ---- CommandButton --------------------------------------------------------------------------
@@ -676,7 +663,6 @@ bool ScrollBar::SetValue(int v) {
 
 int ScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
 int ScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
-void ScrollBar::SetRange(int min, int max) { static_cast<QScrollBar*>(Widget())->setRange(min, max); }
 void ScrollBar::SetSmallChange(int n) { static_cast<QScrollBar*>(Widget())->setSingleStep(n); }
 void ScrollBar::SetLargeChange(int n) { static_cast<QScrollBar*>(Widget())->setPageStep(n); }
 

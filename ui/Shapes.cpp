@@ -217,7 +217,6 @@ void Shape::SetBorderColor(Colour c) { Assign(borderColour_, c); }
 
 void Shape::SetBorderWidth(int w) { Assign(borderWidth_, w); }
 
-void Shape::SetBorderVisible(bool v) { Assign(borderVisible_, v); }
 
 void Shape::SetFill(bool filled, Colour c) {
     if (filled == filled_ && c == fillColour_) return;
@@ -262,15 +261,11 @@ bool Shape::Touches(const QRect& area) const {
 void Shape::Paint(QPainter& p) const {
     const QRectF box = Outline();
     // The border lies inside the shape's box, as wide as the pen.
-    const double inset = borderVisible_ ? borderWidth_ / 2.0 : 0.0;
+    const double inset = borderWidth_ / 2.0;
     const QRectF inner = box.adjusted(inset, inset, -inset - 1, -inset - 1);
-    if (borderVisible_) {
-        QPen pen(ToQColor(borderColour_));
-        pen.setWidth(borderWidth_);
-        p.setPen(pen);
-    } else {
-        p.setPen(Qt::NoPen);
-    }
+    QPen pen(ToQColor(borderColour_));
+    pen.setWidth(borderWidth_);
+    p.setPen(pen);
     p.setBrush(filled_ ? QBrush(ToQColor(fillColour_)) : Qt::NoBrush);
     switch (kind_) {
         case Kind::Rectangle:

@@ -143,26 +143,14 @@ TEST(WeekdayOf, ShortOrGarbledTextGivesAWeekdayWithoutFailing) {
     }
 }
 
-TEST(TodayWeekdayText, TodaysNameInCapitals) {
-    const std::pair<platform::LocalTime, const char*> cases[] = {
-        {At(2026, 12, 11), "FREITAG"},
-        {At(2026, 1, 1), "DONNERSTAG"},
-        {At(2026, 3, 1), "SONNTAG"},
+TEST(WeekdayTextOf, TheDaysNameInCapitals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"11.12.2026", "FREITAG"},
+        {"12.12.2026", "SAMSTAG"},
+        {"01.01.2026", "DONNERSTAG"},
+        {"01.03.2026", "SONNTAG"},
     };
-    for (const auto& [when, label] : cases) {
-        platform::FakeClock fake(when);
-        platform::ScopedClock use(fake);
-        EXPECT_EQ(TodayWeekdayText(), label);
-    }
-}
-
-TEST(TodayWeekdayText, ChangesAtMidnight) {
-    platform::FakeClock fake(At(2026, 12, 11, 23));
-    platform::ScopedClock use(fake);
-    fake.Advance((59 * 60 + 59) * 1000);
-    EXPECT_EQ(TodayWeekdayText(), "FREITAG");
-    fake.Advance(1000);
-    EXPECT_EQ(TodayWeekdayText(), "SAMSTAG");
+    for (const auto& [date, label] : cases) EXPECT_EQ(WeekdayTextOf(date), label) << date;
 }
 
 TEST(FullDateText, WeekdayDayMonthNameAndYear) {

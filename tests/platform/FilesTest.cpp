@@ -302,25 +302,4 @@ TEST(ReplaceAtomically, ItsTemporaryCopyIsNamedAfterTheFile) {
     }
 }
 
-TEST(Files, RealPathIsTheSameForEveryWayToAFolder) {
-    TempDir dir;
-    std::filesystem::create_directory(dir / "home");
-    std::filesystem::create_symlink(dir / "home", dir / "link");
-    const std::string real = files::RealPath(dir / "home");
-    ASSERT_FALSE(real.empty());
-    EXPECT_EQ(real.front(), '/');
-    const std::string ways[] = {dir / "home/", dir / "link", dir / "link/", dir / "home/./", dir / "link/../home"};
-    for (const auto& way : ways) EXPECT_EQ(files::RealPath(way), real) << way;
-
-    // A folder still to be made: its existing part resolved, the rest as written.
-    EXPECT_EQ(files::RealPath(dir / "link/new/Data/"), real + "/new/Data");
-    EXPECT_NE(files::RealPath(dir / "other"), real);
-
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    const std::string relative = files::RealPath("link");
-    std::filesystem::current_path(before);
-    EXPECT_EQ(relative, real);
-}
-
 }  // namespace
