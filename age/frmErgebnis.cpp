@@ -223,6 +223,7 @@ void frmErgebnis::Combo1_Click() {
 void frmErgebnis::Command1_Click() {
     cmd.SetFocus();
     std::vector<std::string> listed;
+    listed.reserve(static_cast<size_t>(Combo1.ListCount()));
     for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
     const std::string name = Combo1.Text();
     // A name the file could not give back whole would be listed but never found again.

@@ -111,9 +111,9 @@ void StartProgram(const std::string& commandLine) {
 
 void StoreSettings() {
     frmClock& clock = Forms::Clock();
-    Opti& options = Forms::Options();
+    Opti& opti = Forms::Options();
     ShutdownState s;
-    const alarms::ChimeBoxes chimes = options.ChimeSwitches();
+    const alarms::ChimeBoxes chimes = opti.ChimeSwitches();
     s.secondsChime = chimes.Seconds;
     s.minutesChime = chimes.Minutes;
     s.hoursChime = chimes.Hours;
@@ -124,7 +124,7 @@ void StoreSettings() {
     s.optionsShown = clock.OptionsShown;
     s.ageCalcShown = clock.AgeCalcShown;
     s.calendarShown = clock.CalendarShown;
-    s.autostartTicked = options.AutostartTicked();
+    s.autostartTicked = opti.AutostartTicked();
     // The age calculator's name box: a calculator that never came into being shows its initial text.
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
     s.notificationsOn = NotificationsOn;

@@ -78,7 +78,7 @@ void WireBio(frmBio& b) {
 // still exists, and a program that Qt ends abruptly (its display gone) must not tear down
 // widgets after their application.
 Lazy<frmClock>& clock = *new Lazy<frmClock>(WireClock);
-Lazy<Opti>& options = *new Lazy<Opti>(WireOptions);
+Lazy<Opti>& opti = *new Lazy<Opti>(WireOptions);
 Lazy<Kalender>& calendar = *new Lazy<Kalender>(WireCalendar);
 Lazy<frmErgebnis>& ageCalc = *new Lazy<frmErgebnis>(WireAgeCalc);
 Lazy<frmBio>& bio = *new Lazy<frmBio>(WireBio);
@@ -86,7 +86,7 @@ Lazy<frmBio>& bio = *new Lazy<frmBio>(WireBio);
 }  // namespace
 
 frmClock& Clock() { return clock.Get(); }
-Opti& Options() { return options.Get(); }
+Opti& Options() { return opti.Get(); }
 Kalender& Calendar() { return calendar.Get(); }
 frmErgebnis& AgeCalc() { return ageCalc.Get(); }
 frmBio& Bio() { return bio.Get(); }
@@ -106,7 +106,7 @@ void UnloadAll() {
     ageCalc.Unload();
     calendar.Unload();
     clock.Unload();
-    options.Unload();
+    opti.Unload();
 }
 
 }  // namespace Forms

@@ -82,17 +82,19 @@ FileStamp StampOf(const struct stat& st) {
             .changedNs = ns(st.st_ctim)};
 }
 
-constexpr size_t kRoomToGrow = 64 * 1024;
+constexpr size_t kRoomToGrow = size_t{64} * 1024;
 
 // Filling a large buffer page by page costs a page fault per 4 KiB, which on a busy or virtual
 // machine takes longer than the copying; in huge pages (2 MiB) it takes a few hundred times fewer.
 // A hint only: where the kernel has none to give, nothing changes.
 void AskForHugePages(char* data, size_t size) {
-    constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+    constexpr uintptr_t kHuge = uintptr_t{2} * 1024 * 1024;
     if (size < 2 * kHuge) return;
-    const auto begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (at + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (at + size) & ~(kHuge - 1);
+    // The first whole huge page, reached from the buffer's own pointer.
+    if (end > begin) ::madvise(data + (begin - at), end - begin, MADV_HUGEPAGE);
 }
 
 // FAT keeps times to two seconds; every other file system in use keeps them finer.
@@ -114,7 +116,7 @@ void TakeFolderOwner(int fd, const std::string& folder) {
 // Opens a new, hidden file beside the target; on success `name` holds its path.
 int CreateSibling(const std::string& folderPrefix, const std::string& base, mode_t mode, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folderPrefix + "." + base + "." + RandomSuffix();
+        name.assign(folderPrefix).append(".").append(base).append(".").append(RandomSuffix());
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

@@ -9,6 +9,7 @@ is printed with one include that makes each of its steps, and the script exits w
   tools/include-graph.py --check FILE    also fail when FILE does not show the graph as printed,
                                          between the lines "<!-- include-graph -->" and the end
                                          of the code block that follows
+  tools/include-graph.py --folders       print only the program's folders, one a line
 """
 import argparse
 import difflib
@@ -117,8 +118,12 @@ def documented_lines(path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", metavar="FILE", help="a document that must show the same graph")
+    parser.add_argument("--folders", action="store_true", help="print the program's folders only")
     args = parser.parse_args()
 
+    if args.folders:
+        print("\n".join(program_folders()))
+        return 0
     edges = include_edges(program_folders())
     found = cycles(edges)
     if found:

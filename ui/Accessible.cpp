@@ -195,7 +195,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const QString value = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+        QString value = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
         if (t == QAccessible::Value) return value;
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();

@@ -449,11 +449,11 @@ protected:
         Settle();
     }
     void Log(MouseHandler& handler, std::string who) {
-        handler = [this, who](int button, int, double, double) { log.push_back(who + " " + std::to_string(button)); };
+        handler = [this, who](int pressed, int, double, double) { log.push_back(who + " " + std::to_string(pressed)); };
     }
-    void Click(Qt::MouseButton button, QPoint at) {
+    void Click(Qt::MouseButton pressed, QPoint at) {
         log.clear();
-        QTest::mouseClick(f.Host()->windowHandle(), button, {}, at);
+        QTest::mouseClick(f.Host()->windowHandle(), pressed, {}, at);
         Settle();
     }
 
@@ -639,12 +639,12 @@ TEST_F(KitKeys, AComboBoxIsCalledByItsNameAndItsListAndFieldBearIt) {
 
     ComboBox name(f, "Combo1", ComboBox::Style::Editable, "Dein Name hier");
     name.SetAccessibleName("Name");
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(name.Widget());
-    EXPECT_EQ(box->text(QAccessible::Name), "Name");
-    EXPECT_EQ(box->text(QAccessible::Value), "Dein Name hier");
-    ASSERT_EQ(box->childCount(), 2);
-    EXPECT_EQ(box->child(1)->role(), QAccessible::EditableText);
-    EXPECT_EQ(box->child(1)->text(QAccessible::Name), "Name");
+    QAccessibleInterface* nameBox = QAccessible::queryAccessibleInterface(name.Widget());
+    EXPECT_EQ(nameBox->text(QAccessible::Name), "Name");
+    EXPECT_EQ(nameBox->text(QAccessible::Value), "Dein Name hier");
+    ASSERT_EQ(nameBox->childCount(), 2);
+    EXPECT_EQ(nameBox->child(1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(nameBox->child(1)->text(QAccessible::Name), "Name");
 }
 
 namespace {

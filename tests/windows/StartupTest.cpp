@@ -16,25 +16,25 @@ class Startup : public AppFixture {};
 
 TEST_F(Startup, FirstStartWithoutASettingsFile) {
     Start({2026, 12, 11, 9, 5, 30, 0});
-    frmClock& clock = Forms::Clock();
-    EXPECT_EQ(clock.Width(), 4455);
-    EXPECT_EQ(clock.Height(), 4455);
+    frmClock& window = Forms::Clock();
+    EXPECT_EQ(window.Width(), 4455);
+    EXPECT_EQ(window.Height(), 4455);
     // 1920 x 1080: left 14400 - 2227 and top 6885 - 2227, to the nearest pixel.
-    EXPECT_EQ(clock.Left(), 12180);
-    EXPECT_EQ(clock.Top(), 4665);
-    EXPECT_TRUE(clock.Visible());
+    EXPECT_EQ(window.Left(), 12180);
+    EXPECT_EQ(window.Top(), 4665);
+    EXPECT_TRUE(window.Visible());
     EXPECT_FALSE(Forms::Options().Visible());
     EXPECT_FALSE(Forms::Calendar().Visible());
     EXPECT_FALSE(Forms::AgeCalcLoaded());
     // The alarm is off, preset to the next minute.
     EXPECT_EQ(Forms::Options().txtAlarmTime.Text(), "09:06");
-    EXPECT_EQ(clock.lblOnOff.Caption(), "ALARM AUS");
-    EXPECT_EQ(clock.chkOnOff.Value(), 0);
-    EXPECT_FALSE(clock.shpCircle3.Visible());
-    EXPECT_FALSE(clock.mnuAlmi.Checked());
+    EXPECT_EQ(window.lblOnOff.Caption(), "ALARM AUS");
+    EXPECT_EQ(window.chkOnOff.Value(), 0);
+    EXPECT_FALSE(window.shpCircle3.Visible());
+    EXPECT_FALSE(window.mnuAlmi.Checked());
     for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH}) EXPECT_EQ(box->Value(), 1);
-    EXPECT_TRUE(clock.Command1.Visible());
-    EXPECT_TRUE(clock.mnuSteuer.Checked());
+    EXPECT_TRUE(window.Command1.Visible());
+    EXPECT_TRUE(window.mnuSteuer.Checked());
     EXPECT_TRUE(Commands::DirExists(home / "Data"));
     EXPECT_TRUE(Played().empty());
 
@@ -62,24 +62,24 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
           "[Sound]\nSekunden=0\nStunden=1\n"
           "[Position]\nTop=1500\nLeft=3000\nHeight=5250\nControls=0\nOptions=1\nAgeCalc=1\nKalender=1\n"
           "[Kalender]\nStartday=0\n");
-    frmClock& clock = Forms::Clock();
-    EXPECT_EQ(clock.Top(), 1500);
-    EXPECT_EQ(clock.Left(), 3000);
-    EXPECT_EQ(clock.Height(), 5250);
-    EXPECT_EQ(clock.Width(), 5250);
+    frmClock& window = Forms::Clock();
+    EXPECT_EQ(window.Top(), 1500);
+    EXPECT_EQ(window.Left(), 3000);
+    EXPECT_EQ(window.Height(), 5250);
+    EXPECT_EQ(window.Width(), 5250);
     Opti& options = Forms::Options();
     EXPECT_EQ(options.chkS.Value(), 0);
     EXPECT_EQ(options.chkM.Value(), 0);  // Minuten missing while Sekunden is there
     EXPECT_EQ(options.chkH.Value(), 1);
     EXPECT_TRUE(Played().empty()) << "setting the boxes from the file plays no preview";
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&clock.Command1, &clock.Command2, &clock.Command3,
-                                                               &clock.lblOnOff, &clock.chkOnOff})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&window.Command1, &window.Command2, &window.Command3,
+                                                               &window.lblOnOff, &window.chkOnOff})
         EXPECT_FALSE(c->Visible()) << c->Name();
-    EXPECT_FALSE(clock.mnuSteuer.Checked());
+    EXPECT_FALSE(window.mnuSteuer.Checked());
     EXPECT_TRUE(options.Visible());
     EXPECT_TRUE(Forms::AgeCalc().Visible());
     EXPECT_TRUE(Forms::Calendar().Visible());
-    EXPECT_TRUE(clock.mnuOpt.Checked() && clock.mnuAge.Checked() && clock.mnuKal.Checked());
+    EXPECT_TRUE(window.mnuOpt.Checked() && window.mnuAge.Checked() && window.mnuKal.Checked());
     EXPECT_EQ(Forms::Calendar().WeekStart(), 0);
 
     AppModul::Shutdown();
