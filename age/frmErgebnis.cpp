@@ -2,8 +2,8 @@
 
 #include "age/AgeLogic.h"
 #include "age/PeopleStore.h"
-#include "gradients/GradientPainters.h"
 #include "biorhythm/frmBio.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "settings/Commands.h"
 
@@ -231,9 +231,9 @@ void frmErgebnis::Command1_Click() {
         Commands::ShowMessage("Der Name ist zu lang.   ", 1);
         return;
     }
-    const auto storing = people::Store(name, listed, UserCount,
-                                       {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
-                                       people::FindPerson(name, ReadSetting).section);
+    const auto storing =
+        people::Store(name, listed, UserCount, {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
+                      people::FindPerson(name, ReadSetting).section);
     if (!storing) return;
     // One replace of the file: a crash never leaves the list with a count and no name, or a
     // person's birth half old and half new.
@@ -262,5 +262,5 @@ void frmErgebnis::Command2_Click() {
 
 void frmErgebnis::PassPersonToBio() {
     Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
-                           Combo1.Text());
+                    Combo1.Text());
 }

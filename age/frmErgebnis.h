@@ -37,13 +37,13 @@ public:
     kit::PictureBox Picture1;     // the figures, on a red-to-blue backdrop
     kit::Label lblJahreAlt, lblMonateAlt, lblWochenAlt, lblTageAlt, lblStundenAlt, lblMinutenAlt, lblSekundenAlt;
     kit::Label lblYearsOld, lblMonthsOld, lblWeeksOld, lblDaysOld, lblHoursOld, lblMinutesOld, lblSecondsOld;
-    kit::Label Label8;             // "Wochentag:", emptied for good by a birth in the future
-    kit::Label Label13;            // "Sternzeichen:"
-    kit::Label Label14, Label15;   // weekday of birth, zodiac sign
-    kit::CommandButton Command2;   // "B I O R H Y T H M U S"
-    kit::CommandButton cmd;        // below the visible area: takes the focus after storing
-    kit::Label Label10;            // "Du bist :", outside the window's width
-    kit::Timer Timer1;             // 10 ms, also while the window is hidden
+    kit::Label Label8;            // "Wochentag:", emptied for good by a birth in the future
+    kit::Label Label13;           // "Sternzeichen:"
+    kit::Label Label14, Label15;  // weekday of birth, zodiac sign
+    kit::CommandButton Command2;  // "B I O R H Y T H M U S"
+    kit::CommandButton cmd;       // below the visible area: takes the focus after storing
+    kit::Label Label10;           // "Du bist :", outside the window's width
+    kit::Timer Timer1;            // 10 ms, also while the window is hidden
 
     // The number of stored people.
     int16_t UserCount = 0;

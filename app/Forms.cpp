@@ -60,7 +60,9 @@ void WireOptions(Opti& o) {
     o.QueryClose = [] { Clock().Command1_Click(); };
 }
 
-void WireCalendar(Kalender& k) { k.QueryClose = [] { Clock().Command3_Click(); }; }
+void WireCalendar(Kalender& k) {
+    k.QueryClose = [] { Clock().Command3_Click(); };
+}
 
 void WireAgeCalc(frmErgebnis& a) {
     a.Bio = []() -> frmBio& { return Bio(); };

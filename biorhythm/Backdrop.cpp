@@ -17,7 +17,8 @@ std::vector<gradients::FilledBox> BackdropBoxes() {
     // Two pixel rows a band.
     for (int row = 0; row < kBackdropHeightPx; row += 2) {
         const double t = static_cast<double>(row) / (kBackdropHeightPx - 2);
-        boxes.push_back({0, row * kTwips, right, (row + 1) * kTwips, {Mix(58, 14, t), Mix(68, 18, t), Mix(104, 36, t)}});
+        boxes.push_back(
+            {0, row * kTwips, right, (row + 1) * kTwips, {Mix(58, 14, t), Mix(68, 18, t), Mix(104, 36, t)}});
     }
     return boxes;
 }

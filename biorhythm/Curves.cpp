@@ -1,7 +1,7 @@
 #include "biorhythm/Curves.h"
 
-#include "calendar/KalenderModul.h"
 #include "base/TextNumber.h"
+#include "calendar/KalenderModul.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,8 @@ constexpr base::Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 2
 constexpr struct {
     int label;
     Group group;
-} kGroupLabels[] = {{kPrimaryLabel, Group::Primary}, {kSecondaryLabel, Group::Secondary},
-                    {kAstrologicalLabel, Group::Astrological}};
+} kGroupLabels[] = {
+    {kPrimaryLabel, Group::Primary}, {kSecondaryLabel, Group::Secondary}, {kAstrologicalLabel, Group::Astrological}};
 
 void AppendTwoDigits(std::string& text, int64_t n) {
     text += static_cast<char>('0' + n / 10);

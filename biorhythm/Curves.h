@@ -13,8 +13,8 @@
 namespace bio {
 
 inline constexpr double kPi = 3.14;
-inline constexpr double kDayWidth = 240;     // DayWidth
-inline constexpr double kZeroLineY = 2280;   // ZeroLineY
+inline constexpr double kDayWidth = 240;    // DayWidth
+inline constexpr double kZeroLineY = 2280;  // ZeroLineY
 inline constexpr double kAmplitude = 2160;
 inline constexpr double kChartEnd = 7440;    // 31 days
 inline constexpr int kChartDateColumn = 16;  // days shown before the chart date

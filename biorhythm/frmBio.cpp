@@ -1,12 +1,12 @@
 #include "biorhythm/frmBio.h"
 
-#include "gradients/GradientPainters.h"
+#include "base/TextNumber.h"
 #include "biorhythm/Backdrop.h"
 #include "calendar/KalenderModul.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
-#include "base/TextNumber.h"
 #include "ui/Dialogs.h"
 
 #include <QEvent>
@@ -158,8 +158,11 @@ frmBio::frmBio()
     Place(Label24_2, 7440, 2160, 135, 195, kit::colours::White);
     Place(Label24_1, 7200, 4440, 375, 195, kit::colours::White);
     for (kit::Label* percent : {&Label43_0, &Label43_1, &Label43_2})
-        Place(*percent, 7560, percent == &Label43_0 ? 0 : percent == &Label43_1 ? 2160 : 4440, 165, 195,
-              kit::colours::White);
+        Place(*percent, 7560,
+              percent == &Label43_0   ? 0
+              : percent == &Label43_1 ? 2160
+                                      : 4440,
+              165, 195, kit::colours::White);
     Place(Label42, 7080, 0, 120, 195, kit::colours::White);
     Place(Label39, 0, 4560, 1695, 255, kit::colours::White);
     Place(Label21, 1920, 4560, 1200, 255, kit::colours::White);
@@ -226,7 +229,8 @@ frmBio::frmBio()
     Combo1.SetAccessibleName("Geburtstag Tag");
     Combo2.SetAccessibleName("Geburtstag Monat");
     Combo3.SetAccessibleName("Geburtstag Jahr");
-    for (kit::Control* held : std::initializer_list<kit::Control*>{&Label30, &Combo11, &Label2, &Combo1, &Combo2, &Combo3})
+    for (kit::Control* held :
+         std::initializer_list<kit::Control*>{&Label30, &Combo11, &Label2, &Combo1, &Combo2, &Combo3})
         held->SetVisible(false);
 
     // From the keyboard: Tab through the chart date, "<<Heute", the chart, the three groups and
@@ -321,7 +325,8 @@ void frmBio::Label40_Click(int index) {
 std::optional<int64_t> frmBio::ListDate(const kit::ComboBox& day, const kit::ComboBox& month,
                                         const kit::ComboBox& year) const {
     if (day.ListIndex() < 0 || month.ListIndex() < 0 || year.ListIndex() < 0) return std::nullopt;
-    const auto d = text::TextToInt16(day.Text()), m = text::TextToInt16(month.Text()), y = text::TextToInt16(year.Text());
+    const auto d = text::TextToInt16(day.Text()), m = text::TextToInt16(month.Text()),
+               y = text::TextToInt16(year.Text());
     if (!d || !m || !y || *d > KalenderModul::DaysInMonth(*y, *m)) return std::nullopt;
     return KalenderModul::DayNumber(*y, *m, *d);
 }

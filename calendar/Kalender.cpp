@@ -1,14 +1,14 @@
 #include "calendar/Kalender.h"
 
-#include "gradients/GradientPainters.h"
+#include "base/TextNumber.h"
 #include "calendar/EntrySearch.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
-#include "base/TextNumber.h"
 #include "ui/Dialogs.h"
 
 using kit::Rgb;
@@ -60,8 +60,8 @@ Kalender::Kalender()
       Text3(Frame1, "Text3", 0, 1),
       Option1(Frame1, "Option1", 0, 1),
       Check1(Frame1, "Check1"),
-      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, kManualRange.Lower,
-               kManualRange.Upper, kManualRange.Lower),
+      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, kManualRange.Lower, kManualRange.Upper,
+               kManualRange.Lower),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
       dum(*this, "dum"),
@@ -328,7 +328,8 @@ void Kalender::TurnToNewDay() {
 bool Kalender::EditingDay() const {
     if (!dayBoxTouched_ || (!Text1.HasFocus() && !Text2.HasFocus())) return false;
     // The tick count wraps; the difference of two counts does not.
-    const uint32_t since = static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
+    const uint32_t since =
+        static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
     return since < static_cast<uint32_t>(kLeftAloneMs);
 }
 
@@ -546,9 +547,7 @@ void Kalender::Check1_Click() {
 
 void Kalender::Option1_Click(int index) { HScroll1.SetValue(NumberOf(Text3[index].Text())); }
 
-void Kalender::HScroll1_Change() {
-    Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value()));
-}
+void Kalender::HScroll1_Change() { Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value())); }
 
 // ---- The grid from the keyboard ---------------------------------------------------------------
 
@@ -599,4 +598,3 @@ std::string Kalender::DescribeCell(int index) const {
     const bool entry = Commands::FileExists(Commands::DataPath + DayFileName(day, month, year));
     return FullDateText(year, month, day) + (entry ? ", mit Eintrag" : ", kein Eintrag");
 }
-

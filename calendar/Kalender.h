@@ -57,31 +57,31 @@ public:
     kit::Label Yr;
     // Day panel, shown instead of the month header while the note box is not empty.
     kit::PictureBox Picture3;
-    kit::Label Label1;  // current day and month, "11. Dezember"
-    kit::Label Label3;  // shown year
-    kit::Label Label4;  // "Alarmzeit:"
-    kit::TextBox Text2;  // the current day's alarm time
+    kit::Label Label1;            // current day and month, "11. Dezember"
+    kit::Label Label3;            // shown year
+    kit::Label Label4;            // "Alarmzeit:"
+    kit::TextBox Text2;           // the current day's alarm time
     kit::CommandButton Command3;  // "X": deletes the entry
-    kit::TextBox Text1;  // the current day's note
+    kit::TextBox Text1;           // the current day's note
     // The grid.
     kit::PictureBox Picture1;
     kit::ControlArray<kit::Label> Label2;  // weekday headers (7) Monday, (8) Sunday .. (13) Saturday
     // The day cells as one control: a Tab stop whose keys move the marked day, heard as a table.
     kit::CellGrid DayGrid;
-    kit::ControlArray<kit::Label> Mh3d1;   // day cells, six rows of seven, in DayGrid
+    kit::ControlArray<kit::Label> Mh3d1;  // day cells, six rows of seven, in DayGrid
     kit::ScrollBar MonthScroll;
     kit::ScrollBar YearScroll;
-    kit::CommandButton Command4;  // "/": folds the search range out and in
+    kit::CommandButton Command4;                     // "/": folds the search range out and in
     kit::ControlArray<kit::CommandButton> Command2;  // "<--", "-->"
-    kit::CommandButton Command1;  // "Aktuelles Datum"
+    kit::CommandButton Command1;                     // "Aktuelles Datum"
     // The search range, below the compact window's edge.
     kit::Frame Frame1;
-    kit::ControlArray<kit::TextBox> Text3;  // lower and upper bound
+    kit::ControlArray<kit::TextBox> Text3;         // lower and upper bound
     kit::ControlArray<kit::OptionButton> Option1;  // which bound the slider sets
-    kit::CheckBox Check1;  // automatic range
-    kit::ScrollBar HScroll1;  // the slider
-    kit::Label Label5;  // "Max"
-    kit::Label Label6;  // "Automatisch"
+    kit::CheckBox Check1;                          // automatic range
+    kit::ScrollBar HScroll1;                       // the slider
+    kit::Label Label5;                             // "Max"
+    kit::Label Label6;                             // "Automatisch"
     // Takes the focus after button actions, out of sight.
     kit::CommandButton dum;
     // Runs while a turn to the new day waits for the user to leave the day's boxes.

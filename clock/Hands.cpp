@@ -13,8 +13,7 @@ int16_t WrapTenth(int v) { return static_cast<int16_t>((v % 10 + 10) % 10); }
 
 std::optional<HandMarks> MarksOf(const alarms::NowTime& now) {
     const auto hour = text::ToInt16(now.NowHour12 * 5.0 + now.NowMinute / 12.0);
-    if (!hour || !IsMark(*hour) || !IsMark(now.NowMinute) || !IsMark(now.NowSecond))
-        return std::nullopt;
+    if (!hour || !IsMark(*hour) || !IsMark(now.NowMinute) || !IsMark(now.NowSecond)) return std::nullopt;
     return HandMarks{now.NowSecond, now.NowMinute, *hour};
 }
 

@@ -124,7 +124,8 @@ frmClock::frmClock()
         kit::CommandButton& button;
         double left, top;
         const char* tip;
-    } buttons[] = {{Command1, 2, 2, "Einstellungen"}, {Command2, 19, 2, "Altersberechnung"}, {Command3, 2, 19, "Kalender"}};
+    } buttons[] = {
+        {Command1, 2, 2, "Einstellungen"}, {Command2, 19, 2, "Altersberechnung"}, {Command3, 2, 19, "Kalender"}};
     for (const auto& b : buttons) {
         b.button.Move(b.left, b.top, 17, 17);
         b.button.SetToolTip(b.tip);
@@ -183,8 +184,7 @@ void frmClock::Load() {
 
 void frmClock::LayoutFace() {
     const int32_t heightBefore = Whole(Height());
-    const dial::SmallWindowControls visible =
-        dial::SmallWindowVisibility(heightBefore, ClockLoaded, ControlsShown);
+    const dial::SmallWindowControls visible = dial::SmallWindowVisibility(heightBefore, ClockLoaded, ControlsShown);
     Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
     Apply(visible.Labels, {&lblOnOff, &Label1});
 
@@ -342,7 +342,8 @@ void frmClock::PlaceAlarmDot() {
     if (!t) return;  // a text being typed: the last accepted time stays
     Alarm = *t;
     if (!faceReady_) return;
-    if (const auto place = dial::AlarmDotPlace(face_, Alarm.AlarmHour12, Alarm.AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
+    if (const auto place =
+            dial::AlarmDotPlace(face_, Alarm.AlarmHour12, Alarm.AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
         shpCircle3.Move(place->Left, place->Top);
 }
 
@@ -350,7 +351,8 @@ void frmClock::Timer2_Timer() {
     SetWidth(Height());
     PlaceAlarmDot();
     const alarms::AlarmTime& today = AlarmToday();
-    const alarms::AlarmCheck check = alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(timeText_), today);
+    const alarms::AlarmCheck check =
+        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(timeText_), today);
     if (lblOnOff.ForeColor() != ToColour(check.Label)) lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
@@ -456,8 +458,8 @@ void frmClock::PlaceCompanions() {
     const dial::CompanionSizes sizes{Whole(opti.Width()), Whole(opti.Height()),
                                      Whole(age ? age->Width() : frmErgebnis::kWidth),
                                      Whole(age ? age->Height() : frmErgebnis::kHeight), Whole(calendar.Height())};
-    const dial::CompanionPlaces places = dial::PlaceCompanions(
-        clock, Whole(platform::Screen().heightTwips), sizes, {OptionsShown, AgeCalcShown, CalendarShown});
+    const dial::CompanionPlaces places = dial::PlaceCompanions(clock, Whole(platform::Screen().heightTwips), sizes,
+                                                               {OptionsShown, AgeCalcShown, CalendarShown});
     opti.Move(places.Options.Left, places.Options.Top);
     if (age) age->Move(places.AgeCalc.Left, places.AgeCalc.Top);
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
@@ -540,7 +542,5 @@ void frmClock::OnMouseDown(int button, double, double) {
         return;
     }
     const alarms::AlarmTime& today = AlarmToday();
-    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(timeText_), today))
-        SwitchAlarmOff();
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(timeText_), today)) SwitchAlarmOff();
 }
-

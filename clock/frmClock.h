@@ -98,15 +98,15 @@ public:
     bool ClockLoaded = false;
 
     // Dial and controls, in painting order: later items lie on top.
-    kit::Shape shpCircle1;  // the dial; its border shows the alarm state
-    kit::Shape shpCircle4;  // the stopwatch ring
+    kit::Shape shpCircle1;                           // the dial; its border shows the alarm state
+    kit::Shape shpCircle4;                           // the stopwatch ring
     kit::LineControl linthours, lintmins, lintsecs;  // stopwatch hands
     kit::LineControl linhrs, linmins, linsecs;       // the hands
-    kit::Shape shpCircle2;  // the hub over the hands' common end
-    kit::Shape shpCircle3;  // the alarm dot
+    kit::Shape shpCircle2;                           // the hub over the hands' common end
+    kit::Shape shpCircle3;                           // the alarm dot
 
     kit::ControlArray<kit::Label> lblNum;
-    kit::Label Label1;   // the weekday under the dial
+    kit::Label Label1;  // the weekday under the dial
     kit::Label lblOnOff;
     kit::CheckBox chkOnOff;
     kit::CommandButton Command1, Command2, Command3;

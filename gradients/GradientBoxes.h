@@ -26,13 +26,12 @@ std::ostream& operator<<(std::ostream& out, const FilledBox& box);
 
 // Vertical stripes from left to right, each channel counting down from its start value to its end
 // value one step a stripe: 256 boxes, which together reach twice the target's width.
-std::vector<FilledBox> FadeAcrossBoxes(double width, double height,
-                                       int32_t startRed, int32_t startGreen, int32_t startBlue,
-                                       int32_t endRed, int32_t endGreen, int32_t endBlue);
+std::vector<FilledBox> FadeAcrossBoxes(double width, double height, int32_t startRed, int32_t startGreen,
+                                       int32_t startBlue, int32_t endRed, int32_t endGreen, int32_t endBlue);
 
 // 63 horizontal stripes fading to black by 4 a stripe, from the top down or from the bottom up.
-std::vector<FilledBox> FadeDownBoxes(double width, double height,
-                                     int32_t red, int32_t green, int32_t blue, bool fromTop);
+std::vector<FilledBox> FadeDownBoxes(double width, double height, int32_t red, int32_t green, int32_t blue,
+                                     bool fromTop);
 
 // 256 bands one unit high, 1.4 steps apart, in the colours of the month's season; black for a
 // number that is no month.

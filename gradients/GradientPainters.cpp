@@ -10,8 +10,8 @@ void DrawBoxes(kit::Canvas& target, const std::vector<FilledBox>& boxes) {
         target.FilledBox(b.x1, b.y1, b.x2, b.y2, kit::Rgb(b.colour.r, b.colour.g, b.colour.b));
 }
 
-void PaintFadeAcross(kit::PictureBox& target, int32_t startRed, int32_t startGreen, int32_t startBlue,
-                     int32_t endRed, int32_t endGreen, int32_t endBlue) {
+void PaintFadeAcross(kit::PictureBox& target, int32_t startRed, int32_t startGreen, int32_t startBlue, int32_t endRed,
+                     int32_t endGreen, int32_t endBlue) {
     DrawBoxes(target, FadeAcrossBoxes(target.Width(), target.Height(), startRed, startGreen, startBlue, endRed,
                                       endGreen, endBlue));
 }

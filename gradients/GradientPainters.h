@@ -18,8 +18,8 @@ namespace gradients {
 void DrawBoxes(kit::Canvas& target, const std::vector<FilledBox>& boxes);
 
 // The gradients, sized by the target's outer width and height.
-void PaintFadeAcross(kit::PictureBox& target, int32_t startRed, int32_t startGreen, int32_t startBlue,
-                     int32_t endRed, int32_t endGreen, int32_t endBlue);
+void PaintFadeAcross(kit::PictureBox& target, int32_t startRed, int32_t startGreen, int32_t startBlue, int32_t endRed,
+                     int32_t endGreen, int32_t endBlue);
 void PaintFadeDown(kit::Form& target, int32_t red, int32_t green, int32_t blue, bool fromTop);
 void PaintSeasonBackdrop(kit::PictureBox& target, int16_t month);
 

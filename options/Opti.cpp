@@ -179,9 +179,7 @@ void Opti::SetAlarmTime(const std::string& text) {
     else txtAlarmTime.SetText(text);
 }
 
-alarms::ChimeBoxes Opti::ChimeSwitches() const {
-    return {chkS.Value() == 1, chkM.Value() == 1, chkH.Value() == 1};
-}
+alarms::ChimeBoxes Opti::ChimeSwitches() const { return {chkS.Value() == 1, chkM.Value() == 1, chkH.Value() == 1}; }
 
 void Opti::RestoreChimeSwitches(std::optional<int16_t> seconds, std::optional<int16_t> minutes,
                                 std::optional<int16_t> hours) {

@@ -21,7 +21,9 @@ namespace {
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() { if (fd_ >= 0) ::close(fd_); }
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -40,9 +42,7 @@ private:
 
 // O_NONBLOCK keeps a FIFO or a device at the path from stopping the program; it changes nothing
 // for regular files.
-int OpenForReading(const std::string& path) {
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-}
+int OpenForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -212,9 +212,8 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStam
     } else {
         TakeFolderOwner(fd.get(), folder);
     }
-    const bool complete = (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
-        && WriteAll(fd.get(), bytes)
-        && ::fsync(fd.get()) == 0;
+    const bool complete =
+        (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     // Kept open past the rename, for the stamp of the file in place (a rename changes its change time).
     Fd kept(written ? ::dup(fd.get()) : -1);
     const bool closed = fd.Close();
@@ -274,9 +273,7 @@ bool MakeDirectory(const std::string& path) {
     return true;
 }
 
-bool Remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
-}
+bool Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::vector<std::string> ListDirectory(const std::string& path) {
     std::vector<std::string> names;

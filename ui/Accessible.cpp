@@ -3,12 +3,12 @@
 #include "ui/CellGrid.h"
 #include "ui/Controls.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QVariant>
 #include <QWidget>
 
@@ -142,7 +142,8 @@ private:
         const CellGrid* g = Grid();
         if (!g) return -1;
         const auto& cells = g->Cells();
-        const auto it = std::find_if(cells.begin(), cells.end(), [this](const Label* l) { return l->Widget() == widget(); });
+        const auto it =
+            std::find_if(cells.begin(), cells.end(), [this](const Label* l) { return l->Widget() == widget(); });
         return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
     }
 };

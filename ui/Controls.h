@@ -308,7 +308,6 @@ public:
     using Canvas::BackColor;
     using Canvas::SetBackColor;
     using Control::Widget;
-
 };
 
 // The order in which Tab goes through the controls of one window: the first given, then the

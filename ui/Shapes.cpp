@@ -217,7 +217,6 @@ void Shape::SetBorderColor(Colour c) { Assign(borderColour_, c); }
 
 void Shape::SetBorderWidth(int w) { Assign(borderWidth_, w); }
 
-
 void Shape::SetFill(bool filled, Colour c) {
     if (filled == filled_ && c == fillColour_) return;
     Change change(*this);
@@ -227,7 +226,8 @@ void Shape::SetFill(bool filled, Colour c) {
 
 QRectF Shape::Outline() const {
     const Container& c = Owner();
-    QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_), c.PixelsFromUnits(height_));
+    QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_),
+               c.PixelsFromUnits(height_));
     const bool square = kind_ == Kind::Square || kind_ == Kind::Circle || kind_ == Kind::RoundedSquare;
     if (square) {
         const double side = std::min(box.width(), box.height());
@@ -285,8 +285,8 @@ PixelRect Shape::Bounds() const {
     const Container& c = Owner();
     const double l = c.PixelsFromUnits(left_), t = c.PixelsFromUnits(top_);
     const double r = l + c.PixelsFromUnits(width_), b = t + c.PixelsFromUnits(height_);
-    return {static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1, static_cast<int>(std::ceil(r)) + 1,
-            static_cast<int>(std::ceil(b)) + 1};
+    return {static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1,
+            static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1};
 }
 
 }  // namespace kit

@@ -53,6 +53,7 @@ protected:
     public:
         explicit Change(Windowless& w) : w_(w), before_(w.Bounds()), wasVisible_(w.visible_) {}
         ~Change();
+
     private:
         Windowless& w_;
         PixelRect before_;

@@ -63,16 +63,15 @@ TEST(Chimes, ChimesOfTheAlarmMinuteAreDroppedNotMadeUp) {
         t.second = second;
         const std::string text = alarms::TimeText(t);
         for (int tick = 0; tick < 20; ++tick) {
-            const ChimeStep step = CheckChimes(alarms::ReadNowTime(text), memory, all,
-                                               {true, alarm, ReadHourMinute(text)});
+            const ChimeStep step =
+                CheckChimes(alarms::ReadNowTime(text), memory, all, {true, alarm, ReadHourMinute(text)});
             ASSERT_TRUE(step.Sounds.empty()) << text;
             memory = step.Memory;
         }
     }
     // 07:01: the alarm check cleared AlarmRinging; the hour chime of 7 o'clock stays lost.
     const char* next = "07:01:00";
-    const ChimeStep step = CheckChimes(alarms::ReadNowTime(next), memory, all,
-                                       {false, alarm, ReadHourMinute(next)});
+    const ChimeStep step = CheckChimes(alarms::ReadNowTime(next), memory, all, {false, alarm, ReadHourMinute(next)});
     EXPECT_EQ(Played(step), (Sounds{"schime", "mchime"}));
 }
 

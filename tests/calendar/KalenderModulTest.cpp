@@ -18,7 +18,10 @@ platform::LocalTime At(int year, int month, int day, int hour = 12) {
 }
 
 TEST(DateText, DayAndMonthPaddedYearAsIs) {
-    struct Case { platform::LocalTime when; const char* text; };
+    struct Case {
+        platform::LocalTime when;
+        const char* text;
+    };
     const Case cases[] = {
         {At(2026, 3, 5), "05.03.2026"},
         {At(2026, 12, 11), "11.12.2026"},
@@ -56,8 +59,8 @@ TEST(Names, WeekdaysStartOnSunday) {
 
 TEST(CaptionToInt, ReadsTheLeadingNumberOfATrimmedCaption) {
     const std::pair<const char*, int16_t> cases[] = {
-        {" 7 ", 7}, {"", 0}, {"   ", 0}, {"2026", 2026}, {"31", 31}, {"-4", -4},
-        {"2.5", 2}, {"3.5", 4}, {"12x", 12}, {"Mai", 0}, {"32767", 32767},
+        {" 7 ", 7}, {"", 0},    {"   ", 0},  {"2026", 2026}, {"31", 31},       {"-4", -4},
+        {"2.5", 2}, {"3.5", 4}, {"12x", 12}, {"Mai", 0},     {"32767", 32767},
     };
     for (auto [caption, value] : cases) EXPECT_EQ(CaptionToInt(caption), value) << '"' << caption << '"';
 }
@@ -80,7 +83,10 @@ TEST(DaysInMonth, OtherMonthsAndMonthsOutsideTheTable) {
 }
 
 TEST(WeekdayOf, KnownDates) {
-    struct Case { int year, month, day; int16_t weekday; };
+    struct Case {
+        int year, month, day;
+        int16_t weekday;
+    };
     const Case cases[] = {
         {2026, 1, 1, 5},    // Thursday
         {2026, 3, 1, 1},    // Sunday

@@ -15,13 +15,14 @@ TEST(PaintFadeAcross, PictureBoxFromRedToBlue) {
     const auto boxes = gradients::FadeAcrossBoxes(3150, 2580, 160, 0, 0, 0, 0, 160);
     ASSERT_EQ(boxes.size(), 256u);
     EXPECT_EQ(boxes[0], (FilledBox{0, 0, 0, 2580, {160, 0, 0}}));
-    struct Case { int k; FilledBox box; };  // k counts from 1
+    struct Case {
+        int k;
+        FilledBox box;
+    };  // k counts from 1
     const Case cases[] = {
-        {2, {0, 0, 24, 2580, {159, 0, 160}}},
-        {3, {24, 0, 48, 2580, {158, 0, 160}}},
+        {2, {0, 0, 24, 2580, {159, 0, 160}}},       {3, {24, 0, 48, 2580, {158, 0, 160}}},
         {133, {3144, 0, 3168, 2580, {28, 0, 160}}},  // the visible width ends within this box
-        {160, {3792, 0, 3816, 2580, {1, 0, 160}}},
-        {161, {3816, 0, 3840, 2580, {0, 0, 160}}},
+        {160, {3792, 0, 3816, 2580, {1, 0, 160}}},  {161, {3816, 0, 3840, 2580, {0, 0, 160}}},
         {256, {6096, 0, 6120, 2580, {0, 0, 160}}},
     };
     for (const auto& c : cases) EXPECT_EQ(boxes[c.k - 1], c.box) << "box " << c.k;
@@ -42,12 +43,13 @@ TEST(PaintFadeAcross, ChannelsAreCountedInSixteenBitsAndShownWithinAByte) {
 TEST(PaintFadeDown, FromTheTopFadesRedToBlack) {
     const auto boxes = gradients::FadeDownBoxes(3480, 4365, 160, 0, 0, true);
     ASSERT_EQ(boxes.size(), 63u);
-    struct Case { int k; FilledBox box; };
+    struct Case {
+        int k;
+        FilledBox box;
+    };
     const Case cases[] = {
-        {1, {0, 0, 3480, 69, {160, 0, 0}}},
-        {2, {0, 69, 3480, 138, {156, 0, 0}}},
-        {40, {0, 2691, 3480, 2760, {4, 0, 0}}},
-        {41, {0, 2760, 3480, 2829, {0, 0, 0}}},
+        {1, {0, 0, 3480, 69, {160, 0, 0}}},     {2, {0, 69, 3480, 138, {156, 0, 0}}},
+        {40, {0, 2691, 3480, 2760, {4, 0, 0}}}, {41, {0, 2760, 3480, 2829, {0, 0, 0}}},
         {63, {0, 4278, 3480, 4347, {0, 0, 0}}},
     };
     for (const auto& c : cases) EXPECT_EQ(boxes[c.k - 1], c.box) << "stripe " << c.k;
@@ -84,15 +86,15 @@ TEST(PaintSeasonBackdrop, HeaderBandsAndWinterColours) {
 }
 
 TEST(PaintSeasonBackdrop, SeasonColoursByMonth) {
-    struct Case { int16_t month; Rgb first, second, last; };
+    struct Case {
+        int16_t month;
+        Rgb first, second, last;
+    };
     const Case cases[] = {
-        {3, {255, 255, 0}, {254, 254, 0}, {0, 200, 0}},
-        {5, {255, 255, 0}, {254, 254, 0}, {0, 200, 0}},
+        {3, {255, 255, 0}, {254, 254, 0}, {0, 200, 0}},        {5, {255, 255, 0}, {254, 254, 0}, {0, 200, 0}},
         {6, {255, 255, 0}, {255, 254, 0}, {255, 0, 0}},  // red stays at its end value
-        {8, {255, 255, 0}, {255, 254, 0}, {255, 0, 0}},
-        {9, {255, 200, 0}, {254, 199, 100}, {200, 120, 100}},
-        {11, {255, 200, 0}, {254, 199, 100}, {200, 120, 100}},
-        {1, {255, 255, 0}, {254, 254, 220}, {0, 0, 220}},
+        {8, {255, 255, 0}, {255, 254, 0}, {255, 0, 0}},        {9, {255, 200, 0}, {254, 199, 100}, {200, 120, 100}},
+        {11, {255, 200, 0}, {254, 199, 100}, {200, 120, 100}}, {1, {255, 255, 0}, {254, 254, 220}, {0, 0, 220}},
         {2, {255, 255, 0}, {254, 254, 220}, {0, 0, 220}},
     };
     for (const auto& c : cases) {
@@ -115,8 +117,7 @@ TEST(PaintSeasonBackdrop, NoMonthPaintsBlack) {
 TEST(Gradients, BrokenSizesGiveEmptyBoxesAtTheOrigin) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(gradients::FadeAcrossBoxes(nan, inf, 160, 0, 0, 0, 0, 160).back(),
-              (FilledBox{0, 0, 0, 0, {0, 0, 160}}));
+    EXPECT_EQ(gradients::FadeAcrossBoxes(nan, inf, 160, 0, 0, 0, 0, 160).back(), (FilledBox{0, 0, 0, 0, {0, 0, 160}}));
     EXPECT_EQ(gradients::FadeDownBoxes(inf, nan, 160, 0, 0, false).front(), (FilledBox{0, 0, 0, 0, {160, 0, 0}}));
     EXPECT_EQ(gradients::SeasonBackdropBoxes(nan, nan, 4).back(), (FilledBox{0, 0, 0, 1, {0, 200, 0}}));
 }

@@ -279,7 +279,8 @@ TEST_F(AutostartAtStart, TheTwoStoredFlagsDecideBoxEntryAndFlag) {
         {"0", "0", 0, nullptr, "0"},
     };
     for (const auto& c : cases) {
-        Start(At(12, 0, 0), std::string("[Position]\nWinStart=") + c.position + "\n[Orlo's Kronavel]\nWinStart=" + c.title + "\n");
+        Start(At(12, 0, 0),
+              std::string("[Position]\nWinStart=") + c.position + "\n[Orlo's Kronavel]\nWinStart=" + c.title + "\n");
         EXPECT_EQ(Forms::Options().Check1.Value(), c.box) << c.position << c.title;
         const std::string entry = Entry(home);
         if (c.entryEnds) {

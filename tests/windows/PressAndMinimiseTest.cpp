@@ -29,9 +29,7 @@ protected:
         QTest::mouseClick(Clock().Host()->windowHandle(), button, {}, at);
     }
     static QPoint Middle(const kit::Control& c) { return c.Widget()->geometry().center(); }
-    QPoint DialCentre() {
-        return {static_cast<int>(Clock().Face().CenterX), static_cast<int>(Clock().Face().CenterY)};
-    }
+    QPoint DialCentre() { return {static_cast<int>(Clock().Face().CenterX), static_cast<int>(Clock().Face().CenterY)}; }
 };
 
 TEST_F(PressOnTheClock, ANumeralTheDateLineAndTheAlarmLabelKeepTheirPresses) {

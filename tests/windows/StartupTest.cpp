@@ -32,7 +32,8 @@ TEST_F(Startup, FirstStartWithoutASettingsFile) {
     EXPECT_EQ(window.chkOnOff.Value(), 0);
     EXPECT_FALSE(window.shpCircle3.Visible());
     EXPECT_FALSE(window.mnuAlmi.Checked());
-    for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH}) EXPECT_EQ(box->Value(), 1);
+    for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH})
+        EXPECT_EQ(box->Value(), 1);
     EXPECT_TRUE(window.Command1.Visible());
     EXPECT_TRUE(window.mnuSteuer.Checked());
     EXPECT_TRUE(Commands::DirExists(home / "Data"));
@@ -73,7 +74,7 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
     EXPECT_EQ(options.chkH.Value(), 1);
     EXPECT_TRUE(Played().empty()) << "setting the boxes from the file plays no preview";
     for (kit::Control* c : std::initializer_list<kit::Control*>{&window.Command1, &window.Command2, &window.Command3,
-                                                               &window.lblOnOff, &window.chkOnOff})
+                                                                &window.lblOnOff, &window.chkOnOff})
         EXPECT_FALSE(c->Visible()) << c->Name();
     EXPECT_FALSE(window.mnuSteuer.Checked());
     EXPECT_TRUE(options.Visible());
@@ -84,8 +85,8 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
 
     AppModul::Shutdown();
     const std::string ini = Ini();
-    for (const char* line : {"Sekunden=0", "Minuten=0", "Stunden=1", "Top=1500", "Left=3000", "Height=5250", "Controls=0",
-                             "Options=1", "AgeCalc=1", "Kalender=1", "Startday=0"})
+    for (const char* line : {"Sekunden=0", "Minuten=0", "Stunden=1", "Top=1500", "Left=3000", "Height=5250",
+                             "Controls=0", "Options=1", "AgeCalc=1", "Kalender=1", "Startday=0"})
         EXPECT_NE(ini.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << ini;
 }
 
@@ -170,10 +171,15 @@ TEST_F(Startup, LeftoversOfCutWritesGo) {
     std::filesystem::create_directory(home / "Data");
     const std::vector<std::string> leftovers = {".Kronavel.ini.Ab3dEf7h", "Data/.05-03-2026.dat.Zz9yY8xX",
                                                 "Data/.31-12-2099.dat.00000000"};
-    const std::vector<std::string> others = {
-        "Kronavel.ini", ".kronavel.lock", ".Kronavel.ini.Ab3dEf7", ".kronavel.ini.Ab3dEf7h", ".notes.txt.Ab3dEf7h",
-        "Data/05-03-2026.dat", "Data/.5-03-2026.dat.Zz9yY8xX", "Data/.05-03-2026.txt.Zz9yY8xX",
-        "Data/.Kronavel.ini.Ab3dEf7h"};
+    const std::vector<std::string> others = {"Kronavel.ini",
+                                             ".kronavel.lock",
+                                             ".Kronavel.ini.Ab3dEf7",
+                                             ".kronavel.ini.Ab3dEf7h",
+                                             ".notes.txt.Ab3dEf7h",
+                                             "Data/05-03-2026.dat",
+                                             "Data/.5-03-2026.dat.Zz9yY8xX",
+                                             "Data/.05-03-2026.txt.Zz9yY8xX",
+                                             "Data/.Kronavel.ini.Ab3dEf7h"};
     for (const auto& name : leftovers) testing_support::WriteFile(home / name, "x");
     for (const auto& name : others) testing_support::WriteFile(home / name, "[A]\r\nK=1\r\n");
     std::filesystem::create_directory(home / ".Kronavel.ini.Folder12");
