@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kronavel with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test headless (window tests on Qt's offscreen platform, end-to-end tests under Xvfb).
+# Installs what is missing, checks the sources (include graph, format, and after the build
+# clang-tidy), builds Kronavel with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+# every warning an error, and runs every test headless (window tests on Qt's offscreen platform,
+# end-to-end tests under Xvfb). Arguments go to ctest; a run given any (a filter while working on
+# something) leaves out clang-tidy, which takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_TESTS=ON >/dev/null
+# The folders include one another one way only, as docs/architecture.md draws them.
+tools/include-graph.py --check docs/architecture.md >/dev/null
+tools/lint.sh format
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON -DKV_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+[ $# -gt 0 ] || tools/lint.sh tidy build-test
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# Leaks are reported, but for those inside the system's libraries.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@"

@@ -1,7 +1,7 @@
 #include "age/AgeLogic.h"
 
+#include "base/TextNumber.h"
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "age/PeopleStore.h"
 
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 #include "settings/IniText.h"
 
 #include <limits>
@@ -136,7 +136,8 @@ std::optional<Storing> Store(std::string_view name, const std::vector<std::strin
         s.writes.push_back({"AgeCalc", "Users", std::to_string(s.newCount)});
         s.writes.push_back({"AgeCalc", "User" + std::to_string(s.newCount), stored});
     }
-    for (size_t i = 0; i < kBirthKeys.size(); ++i) s.writes.push_back({section, std::string(kBirthKeys[i]), birthFields[i]});
+    for (size_t i = 0; i < kBirthKeys.size(); ++i)
+        s.writes.push_back({section, std::string(kBirthKeys[i]), birthFields[i]});
     return s;
 }
 

@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 5> kBirthKeys = {"Day", "Month", "
 
 // A person's section in the file and the five birth fields it holds.
 struct Person {
-    std::string section;             // where the person's fields are, or will be written
+    std::string section;               // where the person's fields are, or will be written
     std::array<std::string, 5> birth;  // empty texts when no section holds any
 };
 // Looks up the person of a typed name: the first of their possible sections that holds a birth

@@ -2,10 +2,8 @@
 
 #include "age/AgeLogic.h"
 #include "age/PeopleStore.h"
-#include "app/Forms.h"
-#include "app/GradientPainter.h"
 #include "biorhythm/frmBio.h"
-#include "clock/frmClock.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "settings/Commands.h"
 
@@ -83,7 +81,7 @@ frmErgebnis::frmErgebnis()
       Label10(*this, "Label10", "Du bist :"),
       Timer1("Timer1", 10, true) {
     SetAccessibleName("Altersberechnung");
-    Move(0, 0, 3390, 4365);
+    Move(0, 0, 3390, kHeight);
     SetAutoRedraw(true);
 
     Combo1.Move(120, 120, 2205, 315);
@@ -158,8 +156,6 @@ frmErgebnis::frmErgebnis()
     // wake-ups with the clock's timers wherever their steps meet.
     Timer1.AlignToWallClock();
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
-    // Closed by the window manager: as if the clock's button were pressed.
-    QueryClose = [] { Forms::Clock().Command2_Click(); };
 }
 
 void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
@@ -172,9 +168,9 @@ void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vec
 }
 
 void frmErgebnis::Load() {
-    SetWidth(3480);
-    AppModul::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
-    AppModul::PaintFadeDown(*this, 160, 0, 0, true);
+    SetWidth(kWidth);
+    gradients::PaintFadeAcross(Picture1, 160, 0, 0, 0, 0, 160);
+    gradients::PaintFadeDown(*this, 160, 0, 0, true);
 }
 
 void frmErgebnis::Timer1_Timer() {
@@ -220,13 +216,14 @@ void frmErgebnis::Combo1_Click() {
     for (size_t i = 0; i < person.birth.size(); ++i) boxes[i]->SetText(person.birth[i]);
     if (BioOpen) {
         PassPersonToBio();
-        Forms::Bio().Label40_Click(11);
+        Bio().Label40_Click(bio::kPrimaryLabel);
     }
 }
 
 void frmErgebnis::Command1_Click() {
     cmd.SetFocus();
     std::vector<std::string> listed;
+    listed.reserve(static_cast<size_t>(Combo1.ListCount()));
     for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
     const std::string name = Combo1.Text();
     // A name the file could not give back whole would be listed but never found again.
@@ -234,9 +231,9 @@ void frmErgebnis::Command1_Click() {
         Commands::ShowMessage("Der Name ist zu lang.   ", 1);
         return;
     }
-    const auto storing = people::Store(name, listed, UserCount,
-                                       {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
-                                       people::FindPerson(name, ReadSetting).section);
+    const auto storing =
+        people::Store(name, listed, UserCount, {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
+                      people::FindPerson(name, ReadSetting).section);
     if (!storing) return;
     // One replace of the file: a crash never leaves the list with a count and no name, or a
     // person's birth half old and half new.
@@ -254,16 +251,16 @@ void frmErgebnis::Command2_Click() {
         Commands::ShowMessage("Bitte zuerst eine Person eingeben.   ", 1);
         return;
     }
-    frmBio& bio = Forms::Bio();  // loaded, and shown, by its first touch
+    frmBio& bio = Bio();  // loaded, and shown, by its first touch
     PassPersonToBio();
     bio.Show();
-    bio.Label40_Click(11);
+    bio.Label40_Click(bio::kPrimaryLabel);
     BioOpen = true;
     // The chart is where the user goes on, from the keyboard too.
     bio.FocusChartDate();
 }
 
 void frmErgebnis::PassPersonToBio() {
-    Forms::Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
-                           Combo1.Text());
+    Bio().SetPerson(age::NumberText(Text1.Text()), age::NumberText(Text2.Text()), age::NumberText(Text3.Text()),
+                    Combo1.Text());
 }

@@ -1,18 +1,25 @@
 #pragma once
 // The age calculator: a person's name and birth moment, the age live in seven units, and the
-// list of stored people.
+// list of stored people. It opens the biorhythm chart of the person on view.
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+class frmBio;
+
 class frmErgebnis final : public kit::Form {
 public:
+    // The outer size in twips once loaded: made 3390 wide, its load step widens it.
+    static constexpr double kWidth = 3480;
+    static constexpr double kHeight = 4365;
+
     frmErgebnis();
     void Load();
 
@@ -30,13 +37,13 @@ public:
     kit::PictureBox Picture1;     // the figures, on a red-to-blue backdrop
     kit::Label lblJahreAlt, lblMonateAlt, lblWochenAlt, lblTageAlt, lblStundenAlt, lblMinutenAlt, lblSekundenAlt;
     kit::Label lblYearsOld, lblMonthsOld, lblWeeksOld, lblDaysOld, lblHoursOld, lblMinutesOld, lblSecondsOld;
-    kit::Label Label8;             // "Wochentag:", emptied for good by a birth in the future
-    kit::Label Label13;            // "Sternzeichen:"
-    kit::Label Label14, Label15;   // weekday of birth, zodiac sign
-    kit::CommandButton Command2;   // "B I O R H Y T H M U S"
-    kit::CommandButton cmd;        // below the visible area: takes the focus after storing
-    kit::Label Label10;            // "Du bist :", outside the window's width
-    kit::Timer Timer1;             // 10 ms, also while the window is hidden
+    kit::Label Label8;            // "Wochentag:", emptied for good by a birth in the future
+    kit::Label Label13;           // "Sternzeichen:"
+    kit::Label Label14, Label15;  // weekday of birth, zodiac sign
+    kit::CommandButton Command2;  // "B I O R H Y T H M U S"
+    kit::CommandButton cmd;       // below the visible area: takes the focus after storing
+    kit::Label Label10;           // "Du bist :", outside the window's width
+    kit::Timer Timer1;            // 10 ms, also while the window is hidden
 
     // The number of stored people.
     int16_t UserCount = 0;
@@ -65,6 +72,10 @@ public:
     std::string NameText() const { return Combo1.Text(); }
     // The keyboard focus to the name box, where the Tab cycle begins.
     void FocusName() { Combo1.SetFocus(); }
+
+    // The biorhythm window, made and loaded on its first touch: given by whoever makes this
+    // window.
+    std::function<frmBio&()> Bio;
 
 private:
     void PassPersonToBio();

@@ -1,6 +1,6 @@
 #include "alarm/AlarmLogic.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace alarms {
 namespace {
@@ -70,8 +70,8 @@ bool InAlarmMinute(HourMinute now, const AlarmTime& alarm) {
 
 AlarmCheck CheckAlarm(bool alarmOn, HourMinute now, const AlarmTime& alarm) {
     if (alarmOn && InAlarmMinute(now, alarm)) return {true, kLabelWhite, kBorderRed};
-    const bool stillToCome = now.Hour < alarm.AlarmHour ||
-                             (now.Hour == alarm.AlarmHour && now.Minute < alarm.AlarmMinute);
+    const bool stillToCome =
+        now.Hour < alarm.AlarmHour || (now.Hour == alarm.AlarmHour && now.Minute < alarm.AlarmMinute);
     return {false, kLabelBlack, !alarmOn || stillToCome ? kBorderBlue : kBorderRed};
 }
 

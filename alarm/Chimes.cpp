@@ -2,8 +2,7 @@
 
 namespace alarms {
 
-ChimeStep CheckChimes(const dial::NowTime& now, const ChimeMemory& last,
-                      const ChimeBoxes& boxes, const ChimeAlarm& alarm) {
+ChimeStep CheckChimes(const NowTime& now, const ChimeMemory& last, const ChimeBoxes& boxes, const ChimeAlarm& alarm) {
     ChimeStep step;
     step.Memory = ChimeMemory::Of(now);
     // The alarm plays once a second for its whole minute; chimes would only cut into it.

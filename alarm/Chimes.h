@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "alarm/AlarmLogic.h"
-#include "clock/Hands.h"
+#include "alarm/TimeText.h"
 
 namespace alarms {
 
@@ -19,9 +19,7 @@ struct ChimeMemory {
 
     // The memory as if a check had just seen `now`: filled so at start-up, the first check then
     // sounds nothing unless the time has moved on.
-    static ChimeMemory Of(const dial::NowTime& now) {
-        return {now.NowSecond, now.NowMinute, now.NowHour12};
-    }
+    static ChimeMemory Of(const NowTime& now) { return {now.NowSecond, now.NowMinute, now.NowHour12}; }
 };
 
 // The options window's chime boxes chkS, chkM and chkH: ticked or not.
@@ -55,7 +53,6 @@ struct ChimeStep {
 };
 
 // `now` holds NowSecond, NowMinute and NowHour12 as the hands timer last wrote them.
-ChimeStep CheckChimes(const dial::NowTime& now, const ChimeMemory& last,
-                      const ChimeBoxes& boxes, const ChimeAlarm& alarm);
+ChimeStep CheckChimes(const NowTime& now, const ChimeMemory& last, const ChimeBoxes& boxes, const ChimeAlarm& alarm);
 
 }  // namespace alarms

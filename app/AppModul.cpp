@@ -67,23 +67,23 @@ void LoadSettings() {
     if (s.peopleStored) Forms::AgeCalc().RestorePeople(s.userCount, s.userNames, s.lastUser, s.birth);
 
     if (s.controlsStored) {
-        if (s.controlsShown) ControlsShown = *s.controlsShown;
+        if (s.controlsShown) clock.ControlsShown = *s.controlsShown;
         clock.ApplyControlsFlag();
     } else {
-        ControlsShown = 1;
+        clock.ControlsShown = 1;
     }
 
     if (s.optionsStored) {
-        if (s.optionsShown) OptionsShown = *s.optionsShown;
-        if (OptionsShown == 1) Forms::Options().Show();
-        if (s.ageCalcShown) AgeCalcShown = *s.ageCalcShown;
-        if (AgeCalcShown == 1) Forms::AgeCalc().Show();
+        if (s.optionsShown) clock.OptionsShown = *s.optionsShown;
+        if (clock.OptionsShown == 1) Forms::Options().Show();
+        if (s.ageCalcShown) clock.AgeCalcShown = *s.ageCalcShown;
+        if (clock.AgeCalcShown == 1) Forms::AgeCalc().Show();
     }
 
     NotificationsOn = s.notificationsOn;
-    if (s.calendarShown) CalendarShown = *s.calendarShown;
+    if (s.calendarShown) clock.CalendarShown = *s.calendarShown;
     Kalender& calendar = Forms::Calendar();
-    if (CalendarShown == 1) calendar.Show();
+    if (clock.CalendarShown == 1) calendar.Show();
     else calendar.Hide();
     clock.ApplyCompanionFlags();
 
@@ -111,24 +111,24 @@ void StartProgram(const std::string& commandLine) {
 
 void StoreSettings() {
     frmClock& clock = Forms::Clock();
-    Opti& options = Forms::Options();
+    Opti& opti = Forms::Options();
     ShutdownState s;
-    const alarms::ChimeBoxes chimes = options.ChimeSwitches();
+    const alarms::ChimeBoxes chimes = opti.ChimeSwitches();
     s.secondsChime = chimes.Seconds;
     s.minutesChime = chimes.Minutes;
     s.hoursChime = chimes.Hours;
     s.top = clock.Top();
     s.left = clock.Left();
     s.height = clock.Height();
-    s.controlsShown = ControlsShown;
-    s.optionsShown = OptionsShown;
-    s.ageCalcShown = AgeCalcShown;
-    s.calendarShown = CalendarShown;
-    s.autostartTicked = options.AutostartTicked();
+    s.controlsShown = clock.ControlsShown;
+    s.optionsShown = clock.OptionsShown;
+    s.ageCalcShown = clock.AgeCalcShown;
+    s.calendarShown = clock.CalendarShown;
+    s.autostartTicked = opti.AutostartTicked();
     // The age calculator's name box: a calculator that never came into being shows its initial text.
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
     s.notificationsOn = NotificationsOn;
-    s.weekStart = Forms::Calendar().WeekStart;
+    s.weekStart = Forms::Calendar().WeekStart();
     Commands::WriteGroup group(Commands::IniFile);
     for (const IniWrite& w : ShutdownWrites(s)) group.Write(w.section, w.key, w.value);
     group.Commit();
@@ -177,10 +177,8 @@ void RemoveLeftovers() {
 
 void ResetForTests() {
     Forms::UnloadAll();
-    ControlsShown = OptionsShown = AgeCalcShown = CalendarShown = 0;
     NotificationsOn = true;
     StartArg.clear();
-    ClockLoaded = false;
 }
 
 }  // namespace AppModul

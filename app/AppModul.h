@@ -14,18 +14,8 @@ struct Notification;
 
 namespace AppModul {
 
-// The window flags: 0 or 1, restored at start-up, changed by the clock window's commands,
-// stored at shutdown.
-inline int16_t ControlsShown = 0;
-inline int16_t OptionsShown = 0;
-inline int16_t AgeCalcShown = 0;
-inline int16_t CalendarShown = 0;
-
 // The command line's text; "WinStart" when the desktop session started the program.
 inline std::string StartArg;
-
-// Set once the clock window's load step has laid out the face.
-inline bool ClockLoaded = false;
 
 // Reminders also go to the desktop as notifications; the settings file can switch that off.
 inline bool NotificationsOn = true;

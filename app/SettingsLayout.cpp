@@ -1,9 +1,9 @@
 #include "app/SettingsLayout.h"
 
 #include "age/PeopleStore.h"
+#include "base/TextNumber.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
 
 #include <cmath>
 

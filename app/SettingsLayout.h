@@ -28,9 +28,9 @@ struct StartupSettings {
     // [AgeCalc]: read only when Users is present.
     bool peopleStored = false;
     std::optional<int16_t> userCount;
-    std::vector<std::string> userNames;    // User1..UserN, an absent one as an empty entry
-    std::string lastUser;                  // also the name box's text
-    std::array<std::string, 5> birth;      // Day, Month, Year, Hour, Min of the LastUser section
+    std::vector<std::string> userNames;  // User1..UserN, an absent one as an empty entry
+    std::string lastUser;                // also the name box's text
+    std::array<std::string, 5> birth;    // Day, Month, Year, Hour, Min of the LastUser section
 
     // [Position] Controls: when absent the controls stay shown and the flag becomes 1.
     bool controlsStored = false;

@@ -1,8 +1,8 @@
 // Kronavel's entry: one copy per settings folder, then the windows.
 #include "app/AppModul.h"
 #include "app/Forms.h"
-#include "platform/Notifications.h"
 #include "platform/EndSignals.h"
+#include "platform/Notifications.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "settings/Commands.h"
@@ -37,7 +37,8 @@ bool StyleChosen(int argc, char** argv) {
     if (platform::Environment("QT_STYLE_OVERRIDE")) return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-style" || arg == "--style" || arg.starts_with("-style=") || arg.starts_with("--style=")) return true;
+        if (arg == "-style" || arg == "--style" || arg.starts_with("-style=") || arg.starts_with("--style="))
+            return true;
     }
     return false;
 }

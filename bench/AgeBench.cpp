@@ -70,11 +70,11 @@ void Group(benchmark::State& state, int index) {
     frmBio& bio = Forms::Bio();
     QCoreApplication::processEvents();
     for (auto _ : state) bio.Label40_Click(index);
-    if (bio.ChartType != 12 - index) state.SkipWithError("the chart was not drawn");
+    if (bio.ChartType != static_cast<int>(*bio::GroupOfLabel(index))) state.SkipWithError("the chart was not drawn");
 }
-void PrimaryGroup(benchmark::State& state) { Group(state, 11); }
-void SecondaryGroup(benchmark::State& state) { Group(state, 10); }
-void AstrologicalGroup(benchmark::State& state) { Group(state, 9); }
+void PrimaryGroup(benchmark::State& state) { Group(state, bio::kPrimaryLabel); }
+void SecondaryGroup(benchmark::State& state) { Group(state, bio::kSecondaryLabel); }
+void AstrologicalGroup(benchmark::State& state) { Group(state, bio::kAstrologicalLabel); }
 BENCHMARK(AstrologicalGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The reference: the same eight curves drawn onto the kept picture one segment at a time, each

@@ -67,7 +67,7 @@ void EntrySearchClick(benchmark::State& state) {
         state.PauseTiming();
         c.ShowDate(1, 1, 1995);
         c.FillMonthGrid();
-        c.SelectDay(KalenderModul::LayMonth(1995, 1, c.WeekStart).FirstCell);
+        c.SelectDay(KalenderModul::LayMonth(1995, 1, c.WeekStart()).FirstCell);
         state.ResumeTiming();
         c.Command2[1].PerformClick();
     }
@@ -80,7 +80,7 @@ BENCHMARK(EntrySearchClick)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 void NoteKeyToFile(benchmark::State& state) {
     CalendarOpen program;
     Kalender& c = program.Calendar();
-    c.SelectDay(KalenderModul::LayMonth(2026, 12, c.WeekStart).FirstCell + 11);
+    c.SelectDay(KalenderModul::LayMonth(2026, 12, c.WeekStart()).FirstCell + 11);
     c.Text1.Type("Zahnarzt um acht");
     const std::string file = c.DayFilePath;
     bool letter = true;

@@ -38,7 +38,8 @@ protected:
         p.fillRect(event->rect(), Qt::black);
         if (!text_) return;
         p.setPen(Qt::white);
-        p.drawText(kSecondArea, Qt::AlignLeft | Qt::AlignVCenter, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        p.drawText(kSecondArea, Qt::AlignLeft | Qt::AlignVCenter,
+                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     }
 
 private:
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
         else if (arg == "text") text = true;
         else if (arg == "whole") whole = true;
         else if (arg == "title") title = true;
-        else if (i > 1 || std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) usage = true;
+        else if (i > 1 || std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+            usage = true;
     }
     if (usage) {
         std::fprintf(stderr, "usage: kv_bench_floor [WIDTHxHEIGHT] [stopwatch] [agecalc] [text] [whole] [title]\n");

@@ -30,6 +30,9 @@ void PlayResWaveThroughAlsaToNullDevice(benchmark::State& state) {
     AlsaTestConfig config("type null");
     for (auto _ : state) ResWave::PlayResWave("alarm");
 }
-BENCHMARK(PlayResWaveThroughAlsaToNullDevice)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayResWaveThroughAlsaToNullDevice)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -83,9 +83,7 @@ public:
     xcb_connection_t* c() const { return c_; }
     xcb_window_t Root() const { return root_; }
 
-    void Listen(xcb_window_t w, uint32_t mask) {
-        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
-    }
+    void Listen(xcb_window_t w, uint32_t mask) { xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask); }
 
     // A round trip: every request sent before has been carried out when it returns.
     void Sync() { Own(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
@@ -102,16 +100,16 @@ public:
     }
 
     std::string Utf8(xcb_window_t w, xcb_atom_t property) {
-        auto reply = Own(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                                nullptr));
+        auto reply = Own(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
         if (!reply) return {};
         return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                            static_cast<size_t>(xcb_get_property_value_length(reply.get())));
     }
 
     std::optional<uint32_t> Cardinal(xcb_window_t w, xcb_atom_t property) {
-        auto reply = Own(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, property, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        auto reply =
+            Own(xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return std::nullopt;
         return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     }
@@ -153,7 +151,9 @@ int ExitStatusOf(pid_t pid) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) < 0) return 2;
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     std::printf("%.1f\n", ms(usage.ru_utime) + ms(usage.ru_stime));
     std::fflush(stdout);
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -306,9 +306,10 @@ int Title(xcb_window_t window, double seconds) {
 }
 
 [[noreturn]] void Usage() {
-    std::fprintf(stderr, "usage: kv_bench_xprobe map PROGRAM [ARGS...]\n"
-                         "       kv_bench_xprobe paints WINDOW SECONDS\n"
-                         "       kv_bench_xprobe title WINDOW SECONDS\n");
+    std::fprintf(stderr,
+                 "usage: kv_bench_xprobe map PROGRAM [ARGS...]\n"
+                 "       kv_bench_xprobe paints WINDOW SECONDS\n"
+                 "       kv_bench_xprobe title WINDOW SECONDS\n");
     std::exit(2);
 }
 

@@ -11,13 +11,14 @@ uint8_t Mix(int from, int to, double t) { return static_cast<uint8_t>(std::lroun
 
 }  // namespace
 
-std::vector<AppModul::FilledBox> BackdropBoxes() {
-    std::vector<AppModul::FilledBox> boxes;
+std::vector<gradients::FilledBox> BackdropBoxes() {
+    std::vector<gradients::FilledBox> boxes;
     const int right = kBackdropWidthPx * kTwips - 1;
     // Two pixel rows a band.
     for (int row = 0; row < kBackdropHeightPx; row += 2) {
         const double t = static_cast<double>(row) / (kBackdropHeightPx - 2);
-        boxes.push_back({0, row * kTwips, right, (row + 1) * kTwips, {Mix(58, 14, t), Mix(68, 18, t), Mix(104, 36, t)}});
+        boxes.push_back(
+            {0, row * kTwips, right, (row + 1) * kTwips, {Mix(58, 14, t), Mix(68, 18, t), Mix(104, 36, t)}});
     }
     return boxes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The picture behind the biorhythm window's controls, 600 x 520 pixels from its top-left corner: a
 // night-blue shade, lighter at the top. Drawn by the window when it is made; plain boxes here.
-#include "app/Gradients.h"
+#include "gradients/GradientBoxes.h"
 
 #include <vector>
 
@@ -11,6 +11,6 @@ inline constexpr int kBackdropWidthPx = 600;
 inline constexpr int kBackdropHeightPx = 520;
 
 // Filled boxes in twips (15 to a pixel), in drawing order.
-std::vector<AppModul::FilledBox> BackdropBoxes();
+std::vector<gradients::FilledBox> BackdropBoxes();
 
 }  // namespace bio

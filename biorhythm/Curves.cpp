@@ -1,7 +1,7 @@
 #include "biorhythm/Curves.h"
 
+#include "base/TextNumber.h"
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,12 @@ Wave CycleWave(int64_t span, int period) {
 
 constexpr base::Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 constexpr base::Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 255};
+
+constexpr struct {
+    int label;
+    Group group;
+} kGroupLabels[] = {
+    {kPrimaryLabel, Group::Primary}, {kSecondaryLabel, Group::Secondary}, {kAstrologicalLabel, Group::Astrological}};
 
 void AppendTwoDigits(std::string& text, int64_t n) {
     text += static_cast<char>('0' + n / 10);
@@ -145,6 +151,18 @@ std::vector<LabelLook> MoveEffect(Hover& state, int index, int ubnd, const std::
     }
     state.hoverIndex = index;
     return looks;
+}
+
+std::optional<Group> GroupOfLabel(int label) {
+    for (const auto& g : kGroupLabels)
+        if (g.label == label) return g.group;
+    return std::nullopt;
+}
+
+int LabelOfGroup(Group group) {
+    for (const auto& g : kGroupLabels)
+        if (g.group == group) return g.label;
+    return 0;
 }
 
 }  // namespace bio

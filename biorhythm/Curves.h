@@ -13,8 +13,8 @@
 namespace bio {
 
 inline constexpr double kPi = 3.14;
-inline constexpr double kDayWidth = 240;     // DayWidth
-inline constexpr double kZeroLineY = 2280;   // ZeroLineY
+inline constexpr double kDayWidth = 240;    // DayWidth
+inline constexpr double kZeroLineY = 2280;  // ZeroLineY
 inline constexpr double kAmplitude = 2160;
 inline constexpr double kChartEnd = 7440;    // 31 days
 inline constexpr int kChartDateColumn = 16;  // days shown before the chart date
@@ -43,7 +43,21 @@ Polyline MakeSecCurve(double x1, double y1, double d1, double x2, double y2, dou
 // chart date `span` calendar days after the birth date (negative before it); halves go to even.
 int32_t CycleStartX(int64_t span, int period);
 
+// The cycle groups, numbered as the window's ChartType counts them (0 for no chart).
 enum class Group { Primary = 1, Secondary = 2, Astrological = 3 };
+
+// The window's labels by their number in its Label40 array: "<<Heute" turns the chart date to
+// today, and each of the other three draws a group.
+inline constexpr int kTodayLabel = 7;
+inline constexpr int kAstrologicalLabel = 9;
+inline constexpr int kSecondaryLabel = 10;
+inline constexpr int kPrimaryLabel = 11;
+inline constexpr int kLastLabel = kPrimaryLabel;  // the array's upper bound
+
+// The group a label draws; nothing for a label that draws none.
+std::optional<Group> GroupOfLabel(int label);
+// The label that draws a group.
+int LabelOfGroup(Group group);
 
 struct Curve {
     Polyline points;

@@ -1,14 +1,12 @@
 #include "biorhythm/frmBio.h"
 
-#include "age/frmErgebnis.h"
-#include "app/Forms.h"
-#include "app/GradientPainter.h"
+#include "base/TextNumber.h"
 #include "biorhythm/Backdrop.h"
 #include "calendar/KalenderModul.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
-#include "settings/TextNumber.h"
 #include "ui/Dialogs.h"
 
 #include <QEvent>
@@ -52,6 +50,11 @@ void FrameAround(kit::Shape& shape, double left, double top, double width, doubl
 }
 
 std::string Whole(double v) { return std::to_string(std::llround(v)); }
+
+// What the chart passes to MoveEffect: a number beyond the labels, so that none stays highlighted.
+constexpr int kOverChart = 32;
+// Without a stored place the window opens centred across the screen and this far above its middle.
+constexpr double kAboveMiddle = 161;
 
 }  // namespace
 
@@ -125,7 +128,7 @@ frmBio::frmBio()
     Move(0, 0, 8040, 6915);
     // The picture behind the controls, kept with the window.
     SetAutoRedraw(true);
-    AppModul::DrawBoxes(*this, bio::BackdropBoxes());
+    gradients::DrawBoxes(*this, bio::BackdropBoxes());
 
     Command1.Move(7800, 0, 255, 240);
     Command1.SetToolTip("Schliessen");
@@ -155,8 +158,11 @@ frmBio::frmBio()
     Place(Label24_2, 7440, 2160, 135, 195, kit::colours::White);
     Place(Label24_1, 7200, 4440, 375, 195, kit::colours::White);
     for (kit::Label* percent : {&Label43_0, &Label43_1, &Label43_2})
-        Place(*percent, 7560, percent == &Label43_0 ? 0 : percent == &Label43_1 ? 2160 : 4440, 165, 195,
-              kit::colours::White);
+        Place(*percent, 7560,
+              percent == &Label43_0   ? 0
+              : percent == &Label43_1 ? 2160
+                                      : 4440,
+              165, 195, kit::colours::White);
     Place(Label42, 7080, 0, 120, 195, kit::colours::White);
     Place(Label39, 0, 4560, 1695, 255, kit::colours::White);
     Place(Label21, 1920, 4560, 1200, 255, kit::colours::White);
@@ -168,10 +174,10 @@ frmBio::frmBio()
         const char* caption;
         double left, top, width;
     } groupLabels[] = {
-        {7, "<<Heute", 5610, 270, 855},
-        {11, "Primärer Zyklus", 105, 5490, 2895},
-        {10, "Sekundärer Zyklus", 3240, 5490, 2535},
-        {9, "Astrologischer Zyklus", 6000, 5490, 1935},
+        {bio::kTodayLabel, "<<Heute", 5610, 270, 855},
+        {bio::kPrimaryLabel, "Primärer Zyklus", 105, 5490, 2895},
+        {bio::kSecondaryLabel, "Sekundärer Zyklus", 3240, 5490, 2535},
+        {bio::kAstrologicalLabel, "Astrologischer Zyklus", 6000, 5490, 1935},
     };
     for (const auto& g : groupLabels) {
         auto label = std::make_unique<kit::Label>(*this, kit::Indexed("Label40", g.index), g.caption);
@@ -179,7 +185,7 @@ frmBio::frmBio()
         label->SetAlignment(kit::Alignment::Center);
         label->Click = [this, i = g.index] { Label40_Click(i); };
         label->SetPressable();
-        label->MouseMove = [this, i = g.index](int, int, double, double) { MoveEffect(i, 11); };
+        label->MouseMove = [this, i = g.index](int, int, double, double) { MoveEffect(i, bio::kLastLabel); };
         Label40[g.index] = std::move(label);
     }
     FrameAround(Shape2_0, 75, 5460, 2955, 315);
@@ -223,7 +229,8 @@ frmBio::frmBio()
     Combo1.SetAccessibleName("Geburtstag Tag");
     Combo2.SetAccessibleName("Geburtstag Monat");
     Combo3.SetAccessibleName("Geburtstag Jahr");
-    for (kit::Control* held : std::initializer_list<kit::Control*>{&Label30, &Combo11, &Label2, &Combo1, &Combo2, &Combo3})
+    for (kit::Control* held :
+         std::initializer_list<kit::Control*>{&Label30, &Combo11, &Label2, &Combo1, &Combo2, &Combo3})
         held->SetVisible(false);
 
     // From the keyboard: Tab through the chart date, "<<Heute", the chart, the three groups and
@@ -232,8 +239,9 @@ frmBio::frmBio()
     Picture1.SetAccessibleName("Diagramm");
     Picture1.KeyDown = [this](int& key, int) { Picture1_KeyDown(key); };
     Command1.SetCancel(true);
-    kit::SetTabOrder({&Combo4, &Combo5, &Combo6, Label40.at(7).get(), &Picture1, Label40.at(11).get(),
-                      Label40.at(10).get(), Label40.at(9).get(), &Command1});
+    kit::SetTabOrder({&Combo4, &Combo5, &Combo6, Label40.at(bio::kTodayLabel).get(), &Picture1,
+                      Label40.at(bio::kPrimaryLabel).get(), Label40.at(bio::kSecondaryLabel).get(),
+                      Label40.at(bio::kAstrologicalLabel).get(), &Command1});
 
     Command1.Click = [this] { Command1_Click(); };
     Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
@@ -259,7 +267,7 @@ void frmBio::Load() {
         Move(text::LeadingNumber(Commands::ReadIni("Bio", "Left", Commands::IniFile)), text::LeadingNumber(top));
     } else {
         const platform::ScreenSize s = platform::Screen();
-        Move(s.widthTwips / 2 - Width() / 2, (s.heightTwips - 322) / 2 - Height() / 2);
+        Move(s.widthTwips / 2 - Width() / 2, s.heightTwips / 2 - kAboveMiddle - Height() / 2);
     }
 
     Periods = {23, 28, 33, 38, 43, 48, 53};
@@ -307,29 +315,29 @@ void frmBio::SetChartDateToday() {
 }
 
 void frmBio::Label40_Click(int index) {
-    if (index == 7) {
+    if (index == bio::kTodayLabel) {
         SetChartDateToday();
-    } else if (index >= 9 && index <= 11) {
-        DrawGroup(index, false);
+    } else if (const std::optional<bio::Group> group = bio::GroupOfLabel(index)) {
+        DrawGroup(*group, false);
     }
 }
 
 std::optional<int64_t> frmBio::ListDate(const kit::ComboBox& day, const kit::ComboBox& month,
                                         const kit::ComboBox& year) const {
     if (day.ListIndex() < 0 || month.ListIndex() < 0 || year.ListIndex() < 0) return std::nullopt;
-    const auto d = text::TextToInt16(day.Text()), m = text::TextToInt16(month.Text()), y = text::TextToInt16(year.Text());
+    const auto d = text::TextToInt16(day.Text()), m = text::TextToInt16(month.Text()),
+               y = text::TextToInt16(year.Text());
     if (!d || !m || !y || *d > KalenderModul::DaysInMonth(*y, *m)) return std::nullopt;
     return KalenderModul::DayNumber(*y, *m, *d);
 }
 
-void frmBio::DrawGroup(int index, bool quiet) {
+void frmBio::DrawGroup(bio::Group group, bool quiet) {
     const std::optional<int64_t> birth = ListDate(Combo1, Combo2, Combo3);
     const std::optional<int64_t> chart = ListDate(Combo4, Combo5, Combo6);
     if (!birth || !chart) {
         if (!quiet) kit::MsgBox({"The Entered date is not valid.", Commands::AppTitle});
         return;
     }
-    const bio::Group group = index == 11 ? bio::Group::Primary : index == 10 ? bio::Group::Secondary : bio::Group::Astrological;
     const Drawn wanted{static_cast<int>(group), *birth, *chart};
     // A repaint of what the chart already shows would draw the same picture again.
     if (quiet && drawn_ == wanted) return;
@@ -347,7 +355,7 @@ void frmBio::DrawGroup(int index, bool quiet) {
     }
     drawn_ = wanted;
     // A screen reader hears which cycles the chart shows, by the label that draws them.
-    Picture1.SetAccessibleName(Label40.at(index)->Caption());
+    Picture1.SetAccessibleName(Label40.at(bio::LabelOfGroup(group))->Caption());
     Label20.SetVisible(true);
     Label39.SetVisible(true);
     Label21.SetVisible(true);
@@ -355,10 +363,13 @@ void frmBio::DrawGroup(int index, bool quiet) {
 
 // The day grid, the chart date's column and the zero line, under the curves.
 void frmBio::DrawStaticGrid() {
-    Picture1.FilledBox(3840, 120, 3840 + 255, 120 + 4335, DarkBlue);
-    for (int i = 0; i <= 30; ++i) {
-        const double x = DayWidth * (i + 1);
-        Picture1.Line(x, 120, x, 4440, i == 15 || i == 16 ? kit::colours::White : DarkGrey);
+    const double chartDateLeft = bio::kChartDateColumn * DayWidth;
+    Picture1.FilledBox(chartDateLeft, 120, chartDateLeft + 255, 120 + 4335, DarkBlue);
+    // A line at the right edge of each day column; the two that frame the chart date's are white.
+    for (int column = 1; column <= 31; ++column) {
+        const double x = DayWidth * column;
+        const bool chartDate = column == bio::kChartDateColumn || column == bio::kChartDateColumn + 1;
+        Picture1.Line(x, 120, x, 4440, chartDate ? kit::colours::White : DarkGrey);
     }
     Picture1.Line(0, ZeroLineY, 7800, ZeroLineY, kit::colours::White);
 }
@@ -366,13 +377,13 @@ void frmBio::DrawStaticGrid() {
 void frmBio::Form_Paint() {
     // A repaint draws the lists' present dates; with an invalid date it draws nothing and says
     // nothing, so that closing the message does not bring it back.
-    if (ChartType >= 1 && ChartType <= 3) DrawGroup(12 - ChartType, true);
+    if (ChartType != 0) DrawGroup(static_cast<bio::Group>(ChartType), true);
 }
 
 void frmBio::Picture1_MouseMove(double x, double y) {
     ShowMomentAt(x);
     if (const auto percent = bio::PercentText(y)) Label39.SetCaption(*percent);
-    MoveEffect(32, 11);
+    MoveEffect(kOverChart, bio::kLastLabel);
 }
 
 void frmBio::ShowMomentAt(double x) {
@@ -406,8 +417,7 @@ void frmBio::MoveEffect(int index, int ubnd) {
 }
 
 void frmBio::Command1_Click() {
-    if (Forms::AgeCalcLoaded()) Forms::AgeCalc().BioClosed();
     Commands::WriteIni("Bio", "Top", Whole(Top()), Commands::IniFile);
     Commands::WriteIni("Bio", "Left", Whole(Left()), Commands::IniFile);
-    Forms::UnloadBio();
+    kit::Raise(Closed);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,17 +29,21 @@ public:
     void Label40_Click(int index);
     // The hover highlight over the elements 1 to ubnd of Label40.
     void MoveEffect(int index, int ubnd);
-    // The close button: stores the place and unloads the window.
+    // The close button: stores the place and raises Closed, whose handler unloads the window.
     void Command1_Click();
     // The keyboard focus to the chart date's day list, where the Tab cycle begins.
     void FocusChartDate();
 
-    kit::CommandButton Command1;  // close, tooltip "Schliessen"
-    kit::Label Label1;            // "Kondition berechnen für:"
-    kit::Label Label11, Label12, Label13;  // "Tag", "Monat", "Jahr"
-    kit::ComboBox Combo4, Combo5, Combo6;  // the chart date: day, month, year
-    kit::Shape Shape2_7, Shape2_8;         // frame "<<Heute"
-    kit::PictureBox Picture1;              // the chart
+    // Event, wired where the windows are made: the window was closed, its place stored; it is to
+    // be unloaded.
+    std::function<void()> Closed;
+
+    kit::CommandButton Command1;                 // close, tooltip "Schliessen"
+    kit::Label Label1;                           // "Kondition berechnen für:"
+    kit::Label Label11, Label12, Label13;        // "Tag", "Monat", "Jahr"
+    kit::ComboBox Combo4, Combo5, Combo6;        // the chart date: day, month, year
+    kit::Shape Shape2_7, Shape2_8;               // frame "<<Heute"
+    kit::PictureBox Picture1;                    // the chart
     kit::Label Label24_0, Label24_2, Label24_1;  // "100", "0", "-100"
     kit::Label Label43_0, Label43_1, Label43_2;  // "%"
     kit::Label Label42;                          // "+"
@@ -47,9 +52,9 @@ public:
     kit::Label Label20;                          // the date and time under the mouse
     // "<<Heute" (7), "Astrologischer Zyklus" (9), "Sekundärer Zyklus" (10), "Primärer Zyklus" (11).
     std::map<int, std::unique_ptr<kit::Label>> Label40;
-    kit::Shape Shape2_0, Shape2_1, Shape2_2;     // frames of the three group labels
-    kit::ControlArray<kit::Label> Label3;        // legend and swatches of the primary group
-    kit::Label Label5, Label9, Label7, Label4, Label8, Label6;                   // secondary
+    kit::Shape Shape2_0, Shape2_1, Shape2_2;                    // frames of the three group labels
+    kit::ControlArray<kit::Label> Label3;                       // legend and swatches of the primary group
+    kit::Label Label5, Label9, Label7, Label4, Label8, Label6;  // secondary
     kit::Label Label15, Label22, Label17, Label19, Label14, Label10, Label16, Label18;  // astrological
     // Below the window's bottom edge: the person, set by the age calculator.
     kit::Label Label30;
@@ -65,11 +70,12 @@ public:
 
 private:
     // The date three lists hold: each has a selection and the day exists in that month.
-    std::optional<int64_t> ListDate(const kit::ComboBox& day, const kit::ComboBox& month, const kit::ComboBox& year) const;
+    std::optional<int64_t> ListDate(const kit::ComboBox& day, const kit::ComboBox& month,
+                                    const kit::ComboBox& year) const;
     void SetChartDateToday();
-    // Draws the group of the index when both dates are valid; otherwise tells the user, or when
-    // `quiet` (a repaint) does nothing.
-    void DrawGroup(int index, bool quiet);
+    // Draws the group when both dates are valid; otherwise tells the user, or when `quiet` (a
+    // repaint) does nothing.
+    void DrawGroup(bio::Group group, bool quiet);
     void DrawStaticGrid();
     void Form_Paint();
     void Picture1_MouseMove(double x, double y);

@@ -1,9 +1,9 @@
 #include "calendar/EntrySearch.h"
 
+#include "base/TextNumber.h"
 #include "calendar/MonthGrid.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
-#include "settings/TextNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +17,8 @@ int64_t KeyOf(int day, int month, int year) { return (static_cast<int64_t>(year)
 
 std::optional<Date> DayOfFileName(const std::string& name) {
     constexpr std::string_view kSuffix = ".dat";
-    if (name.size() < 7 + kSuffix.size() || !name.ends_with(kSuffix) || name[2] != '-' || name[5] != '-') return std::nullopt;
+    if (name.size() < 7 + kSuffix.size() || !name.ends_with(kSuffix) || name[2] != '-' || name[5] != '-')
+        return std::nullopt;
     Date d;
     const char* begin = name.data();
     const char* yearEnd = begin + name.size() - kSuffix.size();
@@ -29,7 +30,8 @@ std::optional<Date> DayOfFileName(const std::string& name) {
     return d;
 }
 
-std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, const std::function<bool(const Date&)>& exists) {
+std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from,
+                                      const std::function<bool(const Date&)>& exists) {
     std::optional<SearchResult> result;
     const auto tryDay = [&](int d, int m, int y) {
         result = SearchResult{{d, m, y}, false};

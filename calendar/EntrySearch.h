@@ -37,7 +37,8 @@ struct SearchResult {
 // 1 elsewhere, up to 31. Backward the same way down to the lower bound, from the 31st. Bounds
 // beyond the calendar's years stop at its first and last year. Without a day to try at all,
 // nothing.
-std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from, const std::function<bool(const Date&)>& exists);
+std::optional<SearchResult> FindEntry(bool forward, const SearchFrom& from,
+                                      const std::function<bool(const Date&)>& exists);
 
 // The day a day-entry file's name ("DD-MM-YYYY.dat", as DayFileName spells it) stands for;
 // nothing for any other name.
@@ -64,5 +65,9 @@ struct YearRange {
     int Lower = 0, Upper = 0;
 };
 YearRange AutomaticRange(const std::string& dateText);
+
+// The range a search starts with when the user switches the automatic range off, and the years
+// the slider that sets a bound offers.
+inline constexpr YearRange kManualRange{1995, kLastYear};
 
 }  // namespace KalenderModul

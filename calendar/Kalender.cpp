@@ -1,16 +1,14 @@
 #include "calendar/Kalender.h"
 
-#include "app/Forms.h"
-#include "app/GradientPainter.h"
+#include "base/TextNumber.h"
 #include "calendar/EntrySearch.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
-#include "clock/frmClock.h"
+#include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
 #include "ui/Dialogs.h"
 
 using kit::Rgb;
@@ -62,7 +60,8 @@ Kalender::Kalender()
       Text3(Frame1, "Text3", 0, 1),
       Option1(Frame1, "Option1", 0, 1),
       Check1(Frame1, "Check1"),
-      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, 1995, 2099, 1995),
+      HScroll1(Frame1, "HScroll1", kit::ScrollBar::Orientation::Horizontal, kManualRange.Lower, kManualRange.Upper,
+               kManualRange.Lower),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
       dum(*this, "dum"),
@@ -179,8 +178,8 @@ Kalender::Kalender()
         Option1[i].SetBackColor(DarkBlue);
         Option1[i].SetEnabled(false);
     }
-    Text3[0].SetText("1995");
-    Text3[1].SetText("2099");
+    Text3[0].SetText(std::to_string(kManualRange.Lower));
+    Text3[1].SetText(std::to_string(kManualRange.Upper));
     for (int i = 0; i <= 1; ++i) {
         const char* bound = i == 0 ? "Min" : "Max";
         Text3[i].SetAccessibleName(bound);
@@ -220,21 +219,19 @@ Kalender::Kalender()
     };
     // Digits and ":" only; Backspace too is dropped, as is every other typed character.
     Text2.KeyPress = [](int& ascii) {
-        if (ascii < 48 || ascii > 58) ascii = 0;
+        if (ascii < '0' || ascii > ':') ascii = 0;
     };
     Text2.Change = [this] { Text2_Change(); };
     Check1.Click = [this] { Check1_Click(); };
     Option1[0].Click = [this] { Option1_Click(0); };
     Option1[1].Click = [this] { Option1_Click(1); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
-    // Closed by the window manager: as if the clock's calendar button were pressed.
-    QueryClose = [] { Forms::Clock().Command3_Click(); };
 }
 
 void Kalender::Load() {
     Move(Left(), Top(), kWidth, kCompactHeight);
     const std::string today = GetLocalDateText();
-    AppModul::PaintSeasonBackdrop(Picture2, NumberOf(std::string_view(today).substr(3, 2)));
+    gradients::PaintSeasonBackdrop(Picture2, NumberOf(std::string_view(today).substr(3, 2)));
     const YearRange range = AutomaticRange(today);
     Text3[0].SetText(std::to_string(range.Lower));
     Text3[1].SetText(std::to_string(range.Upper));
@@ -244,9 +241,9 @@ void Kalender::Load() {
     Picture3.SetVisible(false);
     const std::string startday = Commands::ReadIni("Kalender", "Startday", Commands::IniFile);
     if (startday.empty()) {
-        WeekStart = 1;
+        weekStart_ = 1;
     } else if (const auto n = text::TextToInt16(startday)) {
-        WeekStart = *n;
+        weekStart_ = *n;
     }
     TurnToToday();
 }
@@ -257,7 +254,7 @@ void Kalender::FillMonthGrid() {
     PointerWhile busy(kit::Pointer::Busy);
     const int year = CaptionToInt(Yr.Caption()).value_or(0);
     const int16_t month = static_cast<int16_t>(MonthScroll.Value());
-    const MonthLayout layout = LayMonth(year, month, WeekStart);
+    const MonthLayout layout = LayMonth(year, month, weekStart_);
     TextMonth.SetCaption(GetMonthName(month));
     for (int i = kFirstHeader; i <= kLastHeader; ++i) Label2[i].SetLeft(layout.HeaderLefts[i - kFirstHeader]);
     for (int k = 0; k < kCellCount; ++k) {
@@ -304,11 +301,6 @@ void Kalender::TurnTo(const std::string& yearCaption, std::optional<int16_t> yea
     turning_ = wasTurning;
 }
 
-void Kalender::ShowToday() {
-    ShowDateText(GetLocalDateText());
-    MarkTargetDay = true;
-}
-
 void Kalender::GoToToday() {
     TurnToToday();
     dum.SetFocus();
@@ -336,7 +328,8 @@ void Kalender::TurnToNewDay() {
 bool Kalender::EditingDay() const {
     if (!dayBoxTouched_ || (!Text1.HasFocus() && !Text2.HasFocus())) return false;
     // The tick count wraps; the difference of two counts does not.
-    const uint32_t since = static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
+    const uint32_t since =
+        static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
     return since < static_cast<uint32_t>(kLeftAloneMs);
 }
 
@@ -351,7 +344,7 @@ void Kalender::MonthScroll_Change() {
     TextMonth.SetCaption(month);
     Label1.SetCaption(DayAndMonth(std::to_string(CurrentDay), month));
     TakeMarkedDay();
-    AppModul::PaintSeasonBackdrop(Picture2, static_cast<int16_t>(MonthScroll.Value()));
+    gradients::PaintSeasonBackdrop(Picture2, static_cast<int16_t>(MonthScroll.Value()));
 }
 
 void Kalender::YearScroll_Change() {
@@ -376,7 +369,7 @@ void Kalender::TakeMarkedDay() {
 }
 
 void Kalender::WeekStartSwitch() {
-    WeekStart = WeekStart == 1 ? 0 : 1;
+    weekStart_ = weekStart_ == 1 ? 0 : 1;
     FillMonthGrid();
 }
 
@@ -538,8 +531,8 @@ void Kalender::Check1_Click() {
         Option1[0].SetValue(false);
         Option1[1].SetValue(false);
     } else {
-        Text3[0].SetText("1995");
-        Text3[1].SetText("2099");
+        Text3[0].SetText(std::to_string(kManualRange.Lower));
+        Text3[1].SetText(std::to_string(kManualRange.Upper));
     }
     for (int i = 0; i <= 1; ++i) {
         Text3[i].SetEnabled(!automatic);
@@ -548,15 +541,13 @@ void Kalender::Check1_Click() {
     HScroll1.SetEnabled(!automatic);
     if (!automatic) {
         Option1[0].SetValue(true);
-        HScroll1.SetValue(1995);
+        HScroll1.SetValue(kManualRange.Lower);
     }
 }
 
 void Kalender::Option1_Click(int index) { HScroll1.SetValue(NumberOf(Text3[index].Text())); }
 
-void Kalender::HScroll1_Change() {
-    Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value()));
-}
+void Kalender::HScroll1_Change() { Text3[Option1[0].Value() ? 0 : 1].SetText(std::to_string(HScroll1.Value())); }
 
 // ---- The grid from the keyboard ---------------------------------------------------------------
 
@@ -607,4 +598,3 @@ std::string Kalender::DescribeCell(int index) const {
     const bool entry = Commands::FileExists(Commands::DataPath + DayFileName(day, month, year));
     return FullDateText(year, month, day) + (entry ? ", mit Eintrag" : ", kein Eintrag");
 }
-

@@ -30,7 +30,6 @@ public:
     void ShowDate(int day, int month, int year);
     // The same for a text with the day in characters 1-2, the month in 4-5 and the year in 7-10.
     void ShowDateText(std::string_view text);
-    void ShowToday();
     // "Aktuelles Datum": today shown, marked and current, with its entry; the focus leaves the
     // buttons.
     void GoToToday();
@@ -58,38 +57,38 @@ public:
     kit::Label Yr;
     // Day panel, shown instead of the month header while the note box is not empty.
     kit::PictureBox Picture3;
-    kit::Label Label1;  // current day and month, "11. Dezember"
-    kit::Label Label3;  // shown year
-    kit::Label Label4;  // "Alarmzeit:"
-    kit::TextBox Text2;  // the current day's alarm time
+    kit::Label Label1;            // current day and month, "11. Dezember"
+    kit::Label Label3;            // shown year
+    kit::Label Label4;            // "Alarmzeit:"
+    kit::TextBox Text2;           // the current day's alarm time
     kit::CommandButton Command3;  // "X": deletes the entry
-    kit::TextBox Text1;  // the current day's note
+    kit::TextBox Text1;           // the current day's note
     // The grid.
     kit::PictureBox Picture1;
     kit::ControlArray<kit::Label> Label2;  // weekday headers (7) Monday, (8) Sunday .. (13) Saturday
     // The day cells as one control: a Tab stop whose keys move the marked day, heard as a table.
     kit::CellGrid DayGrid;
-    kit::ControlArray<kit::Label> Mh3d1;   // day cells, six rows of seven, in DayGrid
+    kit::ControlArray<kit::Label> Mh3d1;  // day cells, six rows of seven, in DayGrid
     kit::ScrollBar MonthScroll;
     kit::ScrollBar YearScroll;
-    kit::CommandButton Command4;  // "/": folds the search range out and in
+    kit::CommandButton Command4;                     // "/": folds the search range out and in
     kit::ControlArray<kit::CommandButton> Command2;  // "<--", "-->"
-    kit::CommandButton Command1;  // "Aktuelles Datum"
+    kit::CommandButton Command1;                     // "Aktuelles Datum"
     // The search range, below the compact window's edge.
     kit::Frame Frame1;
-    kit::ControlArray<kit::TextBox> Text3;  // lower and upper bound
+    kit::ControlArray<kit::TextBox> Text3;         // lower and upper bound
     kit::ControlArray<kit::OptionButton> Option1;  // which bound the slider sets
-    kit::CheckBox Check1;  // automatic range
-    kit::ScrollBar HScroll1;  // the slider
-    kit::Label Label5;  // "Max"
-    kit::Label Label6;  // "Automatisch"
+    kit::CheckBox Check1;                          // automatic range
+    kit::ScrollBar HScroll1;                       // the slider
+    kit::Label Label5;                             // "Max"
+    kit::Label Label6;                             // "Automatisch"
     // Takes the focus after button actions, out of sight.
     kit::CommandButton dum;
     // Runs while a turn to the new day waits for the user to leave the day's boxes.
     kit::Timer tmrNewDay;
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.
-    int16_t WeekStart = 0;
+    int16_t WeekStart() const { return weekStart_; }
     // The current day: its number in the shown month and year, and the path of its file (empty
     // while no day is current, and then nothing is written or deleted).
     int16_t CurrentDay = 0;
@@ -146,6 +145,7 @@ private:
     bool EditingDay() const;
     void DayBoxTouched();
 
+    int16_t weekStart_ = 0;
     // Set while a date is being shown by the program rather than scrolled to by the user.
     bool turning_ = false;
     // Set while LoadDayEntry shows the stored note, which is not written back.

@@ -1,9 +1,9 @@
 #include "calendar/KalenderModul.h"
 
+#include "base/TextNumber.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/IniText.h"
-#include "settings/TextNumber.h"
 
 #include <array>
 
@@ -11,8 +11,8 @@ namespace KalenderModul {
 namespace {
 
 constexpr std::array<const char*, 12> kMonthNames = {
-    "Januar", "Februar", "März", "April", "Mai", "Juni",
-    "Juli", "August", "September", "Oktober", "November", "Dezember",
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
 };
 
 constexpr std::array<const char*, 7> kWeekdayNames = {
@@ -75,17 +75,17 @@ int64_t DayNumber(int64_t year, int64_t month, int64_t day) {
     const int64_t m = months - FloorDiv(months, 12) * 12 + 1;  // 1..12
     if (m <= 2) --year;
     const int64_t cycle = FloorDiv(year, 400);
-    const int64_t yearOfCycle = year - cycle * 400;                       // 0..399
+    const int64_t yearOfCycle = year - cycle * 400;                      // 0..399
     const int64_t dayOfYear = (153 * ((m + 9) % 12) + 2) / 5 + day - 1;  // from 1 March
     return cycle * 146097 + yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
 }
 
 CivilDate DateOfDayNumber(int64_t dayNumber) {
     const int64_t cycle = FloorDiv(dayNumber, 146097);
-    const int64_t dayOfCycle = dayNumber - cycle * 146097;                                       // 0..146096
+    const int64_t dayOfCycle = dayNumber - cycle * 146097;  // 0..146096
     const int64_t yearOfCycle = (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;
     const int64_t dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);  // from 1 March
-    const int64_t m = (5 * dayOfYear + 2) / 153;                                                 // 0 = March
+    const int64_t m = (5 * dayOfYear + 2) / 153;                                                       // 0 = March
     CivilDate d;
     d.day = static_cast<int>(dayOfYear - (153 * m + 2) / 5 + 1);
     d.month = static_cast<int>(m < 10 ? m + 3 : m - 9);
@@ -124,8 +124,6 @@ std::string FullDateText(int year, int month, int day) {
 std::string FullDateText(std::string_view dateText) {
     return FullDateText(PieceOf(dateText, 6, 4), PieceOf(dateText, 3, 2), PieceOf(dateText, 0, 2));
 }
-
-std::string TodayWeekdayText() { return WeekdayTextOf(GetLocalDateText()); }
 
 std::string WeekdayTextOf(std::string_view dateText) {
     std::string name = GetWeekdayName(static_cast<int16_t>(WeekdayOf(dateText) - 1));

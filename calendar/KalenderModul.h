@@ -67,10 +67,8 @@ std::string FullDateText(std::string_view dateText);
 // be cut by the next edit. Empty when the file or the note is missing.
 std::string ReadDayNote(const std::string& dayFile);
 
-// Today's weekday name in capitals ("FREITAG"): the clock's weekday label, whose change from one
-// check to the next marks a new day.
-std::string TodayWeekdayText();
-// The same for the day of a date text (DD.MM.YYYY).
+// The weekday name in capitals ("FREITAG") of the day of a date text (DD.MM.YYYY): the clock's
+// weekday label, whose change from one check to the next marks a new day.
 std::string WeekdayTextOf(std::string_view dateText);
 
 }  // namespace KalenderModul

@@ -1,7 +1,7 @@
 #include "calendar/MonthGrid.h"
 
+#include "base/TextNumber.h"
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
 
 #include <algorithm>
 
@@ -40,7 +40,8 @@ int DayInCell(const MonthLayout& layout, int cell) {
     return day >= 1 && day <= layout.Length ? day : 0;
 }
 
-std::optional<MarkPlace> PlaceMark(const MonthLayout& layout, int16_t markedDay, int16_t targetDay, bool markTargetDay) {
+std::optional<MarkPlace> PlaceMark(const MonthLayout& layout, int16_t markedDay, int16_t targetDay,
+                                   bool markTargetDay) {
     if (layout.Length < 1) return std::nullopt;
     const int16_t wanted = markTargetDay ? targetDay : markedDay;
     const int day = std::clamp<int>(wanted, 1, layout.Length);

@@ -4,8 +4,8 @@
 
 namespace dial {
 
-CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight,
-                                const CompanionSizes& sizes, const WindowFlags& flags) {
+CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, const CompanionSizes& sizes,
+                                const WindowFlags& flags) {
     const int32_t L = clock.Left, T = clock.Top, W = clock.Width, H = clock.Height;
     const int32_t S = screenHeight;
     const int32_t Wo = sizes.OptionsWidth, Ho = sizes.OptionsHeight;
@@ -18,10 +18,8 @@ CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight,
     const bool noRoomLeft = L - Wo < 0;
 
     CompanionPlaces p;
-    if (optionsLow)
-        p.Options = {L, T - Ho};
-    else
-        p.Options = {noRoomLeft ? L + W : L - Wo, T};
+    if (optionsLow) p.Options = {L, T - Ho};
+    else p.Options = {noRoomLeft ? L + W : L - Wo, T};
 
     if (optionsShown && noRoomLeft) {
         // The options window is on the right: the age calculator goes beyond it. Whether it moves

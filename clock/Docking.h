@@ -45,8 +45,8 @@ struct CompanionPlaces {
 // options window when that is on the right), or above when it would reach below the screen; the
 // calendar below, or above when there is no room below. The rules are kept as they have always
 // worked, with their uneven corners, since users are used to where the windows land.
-CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight,
-                                const CompanionSizes& sizes, const WindowFlags& flags);
+CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, const CompanionSizes& sizes,
+                                const WindowFlags& flags);
 
 // Where each companion opens when its button or menu item shows it.
 struct OpenPlaces {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 namespace dial {
 namespace {
@@ -86,11 +86,10 @@ const std::array<StepTrig, 61> kStepTrig = {{
     {-0x1.3d86f9689ba14p-2, 0x1.e6c34cda1670dp-1},
     {-0x1.ac17b9482c719p-3, 0x1.f4b08766db4a4p-1},
     {-0x1.b0e27ab887dc8p-4, 0x1.fd21f4a8314b5p-1},
-    {-0x1.35f43f716f02p-10, 0x1.ffffe88b86d37p-1}
+    {-0x1.35f43f716f02p-10, 0x1.ffffe88b86d37p-1},
 }};
 
-SmallWindowControls SmallWindowVisibility(int32_t heightTwips, bool clockLoaded,
-                                          int16_t controlsShown) {
+SmallWindowControls SmallWindowVisibility(int32_t heightTwips, bool clockLoaded, int16_t controlsShown) {
     const auto decide = [&](int32_t minHeight) {
         if (heightTwips < minHeight && clockLoaded) return Visibility::Hide;
         return controlsShown == 1 ? Visibility::Show : Visibility::Leave;
@@ -109,8 +108,8 @@ std::optional<int16_t> AlarmDotMark(int16_t alarmHour12, int16_t alarmMinute) {
     return m;
 }
 
-std::optional<Place> AlarmDotPlace(const FaceLayout& face, int16_t alarmHour12,
-                                   int16_t alarmMinute, double dotWidth, double dotHeight) {
+std::optional<Place> AlarmDotPlace(const FaceLayout& face, int16_t alarmHour12, int16_t alarmMinute, double dotWidth,
+                                   double dotHeight) {
     const auto m = AlarmDotMark(alarmHour12, alarmMinute);
     if (!m) return std::nullopt;
     const Point16 centre = face.TickOuter[*m];
@@ -144,7 +143,7 @@ std::optional<FaceLayout> LayoutFace(const FaceInput& in) {
     const struct {
         PointTable* table;
         double factor;
-    } rings[] = {{&f.SecondRing, 0.7}, {&f.HourRing, 0.45},   {&f.MinuteRing, 0.6},
+    } rings[] = {{&f.SecondRing, 0.7},  {&f.HourRing, 0.45}, {&f.MinuteRing, 0.6},
                  {&f.NumeralRing, 0.9}, {&f.TickInner, 0.7}, {&f.TickOuter, 0.8}};
     for (int k = 0; k < 61; ++k) {
         const double s = kStepTrig[k].Sin;

@@ -24,8 +24,7 @@ struct SmallWindowControls {
 
 // Small windows lose their controls, but only once the load step has set ClockLoaded; a larger
 // window gets them back only while ControlsShown is 1. Takes the height before it is clamped.
-SmallWindowControls SmallWindowVisibility(int32_t heightTwips, bool clockLoaded,
-                                          int16_t controlsShown);
+SmallWindowControls SmallWindowVisibility(int32_t heightTwips, bool clockLoaded, int16_t controlsShown);
 
 struct OuterSize {
     int32_t Width;
@@ -99,9 +98,9 @@ struct FaceLayout {
     int16_t CenterY = 0;
     int16_t DialRadius = 0;
     int16_t DialHalfHeight = 0;
-    Box Dial{};            // shpCircle1
-    Place Hub{};           // shpCircle2, which keeps its size
-    Box StopwatchRing{};   // shpCircle4
+    Box Dial{};           // shpCircle1
+    Place Hub{};          // shpCircle2, which keeps its size
+    Box StopwatchRing{};  // shpCircle4
     PointTable SecondRing;
     PointTable HourRing;
     PointTable MinuteRing;
@@ -124,7 +123,7 @@ std::optional<FaceLayout> LayoutFace(const FaceInput& in);
 std::optional<int16_t> AlarmDotMark(int16_t alarmHour12, int16_t alarmMinute);
 
 // The alarm dot's top left corner when it is centred on TickOuter's entry for the alarm time.
-std::optional<Place> AlarmDotPlace(const FaceLayout& face, int16_t alarmHour12,
-                                   int16_t alarmMinute, double dotWidth, double dotHeight);
+std::optional<Place> AlarmDotPlace(const FaceLayout& face, int16_t alarmHour12, int16_t alarmMinute, double dotWidth,
+                                   double dotHeight);
 
 }  // namespace dial

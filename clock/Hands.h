@@ -1,30 +1,13 @@
 #pragma once
-// What the hands timer reads from the time of day, and the stopwatch's running light. Called every
-// 25 or 50 ms all day: no allocation beyond a short text, no trigonometry (the face layout made
+// Where the hands point at a time of day (alarm/TimeText.h reads it), and the stopwatch's running
+// light. Called every 25 or 50 ms all day: no allocation, no trigonometry (the face layout made
 // the tables).
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "platform/Clock.h"
+#include "alarm/TimeText.h"
 
 namespace dial {
-
-// The local time of day as HH:MM:SS, 24-hour, two digits each.
-std::string TimeText(const platform::LocalTime& now);
-
-// The current time as the chimes compare it.
-struct NowTime {
-    int16_t NowHour12 = 0;  // 0..11
-    int16_t NowMinute = 0;
-    int16_t NowSecond = 0;
-    friend bool operator==(const NowTime&, const NowTime&) = default;
-};
-
-// Hour, minute and second from characters 1-2, 4-5 and 7-8 of a time text; the hour above 11
-// loses 12.
-NowTime ReadNowTime(std::string_view timeText);
 
 // The table entries the three hands point to: SecondRing, MinuteRing and HourRing.
 struct HandMarks {
@@ -36,7 +19,7 @@ struct HandMarks {
 
 // Nothing when a mark falls outside the tables' 0..60, which only a damaged time text gives; the
 // hands then stay where they are.
-std::optional<HandMarks> MarksOf(const NowTime& now);
+std::optional<HandMarks> MarksOf(const alarms::NowTime& now);
 
 // The stopwatch light: tick Green lights up, the two ticks it has left behind (cyclically within
 // 0..9) turn blue.

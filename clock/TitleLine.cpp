@@ -1,12 +1,11 @@
 #include "clock/TitleLine.h"
 
+#include "base/TextNumber.h"
 #include "calendar/KalenderModul.h"
-#include "settings/TextNumber.h"
 
 namespace dial {
 
-void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText,
-               std::string& caption) {
+void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText, std::string& caption) {
     caption.assign(timeText);
     if (heightTwips < kTitleDateHeight) return;
     caption += " - ";

@@ -14,7 +14,6 @@ inline constexpr int32_t kTitleMonthNameHeight = 3330;
 // Writes the caption into `caption`, reusing its buffer so that the 25 ms tick does not allocate:
 // below 2640 twips the time text alone; up to 3330 "time - DD.MM.YYYY"; from 3330 up
 // "time - DD.Monthname YYYY".
-void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText,
-               std::string& caption);
+void TitleLine(int32_t heightTwips, std::string_view timeText, std::string_view dateText, std::string& caption);
 
 }  // namespace dial

@@ -5,8 +5,6 @@
 #include "alarm/Chimes.h"
 #include "alarm/Reminders.h"
 #include "alarm/ResWave.h"
-#include "app/AppModul.h"
-#include "app/Forms.h"
 #include "calendar/Kalender.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
@@ -14,8 +12,8 @@
 #include "clock/Hands.h"
 #include "clock/TitleLine.h"
 #include "options/Opti.h"
-#include "options/Stopwatch.h"
 #include "platform/Clock.h"
+#include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
 
@@ -126,7 +124,8 @@ frmClock::frmClock()
         kit::CommandButton& button;
         double left, top;
         const char* tip;
-    } buttons[] = {{Command1, 2, 2, "Einstellungen"}, {Command2, 19, 2, "Altersberechnung"}, {Command3, 2, 19, "Kalender"}};
+    } buttons[] = {
+        {Command1, 2, 2, "Einstellungen"}, {Command2, 19, 2, "Altersberechnung"}, {Command3, 2, 19, "Kalender"}};
     for (const auto& b : buttons) {
         b.button.Move(b.left, b.top, 17, 17);
         b.button.SetToolTip(b.tip);
@@ -165,7 +164,6 @@ frmClock::frmClock()
     chkOnOff.MouseMove = [this](int, int, double, double) { lblOnOff.SetForeColor(kit::colours::White); };
     Resize = [this] { LayoutFace(); };
     WindowStateChanged = [this] { FollowWindowState(); };
-    QueryClose = [] { AppModul::Shutdown(); };
 }
 
 void frmClock::Load() {
@@ -174,20 +172,19 @@ void frmClock::Load() {
     lblOnOff.SetForeColor(kit::colours::Black);
     // The chime memory starts at the present moment, so that start-up itself sounds no chime.
     ReadClock();
-    Chimes = alarms::ChimeMemory::Of(dial::ReadNowTime(timeText_));
+    Chimes = alarms::ChimeMemory::Of(alarms::ReadNowTime(timeText_));
     LayoutFace();
-    AppModul::ClockLoaded = true;
+    ClockLoaded = true;
     // The alarm is preset to the next minute and left off; writing the box arms it for a moment.
-    Forms::Options().SetAlarmTime(alarms::MinutesAhead(timeText_, 1));
+    Options().SetAlarmTime(alarms::MinutesAhead(timeText_, 1));
     SwitchAlarmOff();
     // Today's calendar entry arms the alarm at its time.
-    if (const auto entryAlarm = TodaysEntryAlarm()) Forms::Options().SetAlarmTime(*entryAlarm);
+    if (const auto entryAlarm = TodaysEntryAlarm()) Options().SetAlarmTime(*entryAlarm);
 }
 
 void frmClock::LayoutFace() {
     const int32_t heightBefore = Whole(Height());
-    const dial::SmallWindowControls visible =
-        dial::SmallWindowVisibility(heightBefore, AppModul::ClockLoaded, AppModul::ControlsShown);
+    const dial::SmallWindowControls visible = dial::SmallWindowVisibility(heightBefore, ClockLoaded, ControlsShown);
     Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
     Apply(visible.Labels, {&lblOnOff, &Label1});
 
@@ -237,7 +234,7 @@ void frmClock::ReadClock() {
     if (second == clockSecond_) return;
     clockSecond_ = second;
     localNow_ = platform::clock().Now();
-    timeText_ = dial::TimeText(localNow_);
+    timeText_ = alarms::TimeText(localNow_);
     dateText_ = KalenderModul::DateTextOf(localNow_);
 }
 
@@ -263,7 +260,7 @@ void frmClock::Timer1_Timer() {
     }
 
     if (newSecond) {
-        Now = dial::ReadNowTime(timeText_);
+        Now = alarms::ReadNowTime(timeText_);
         shownSecond_ = clockSecond_;
         handsPlaced_ = false;
     }
@@ -277,7 +274,7 @@ void frmClock::Timer1_Timer() {
         }
         handsPlaced_ = true;
     }
-    if (!Forms::Options().Stopwatch.StopwatchRunning) DrawTickRing();
+    if (!Options().StopwatchRunning()) DrawTickRing();
     // The new second on the screen now, title and hands together, not after what the chimes and
     // the alarm check of the same moment do; a tick that changed nothing paints nothing.
     UpdateNow();
@@ -341,11 +338,12 @@ void frmClock::ToggleAlarm() {
 }
 
 void frmClock::PlaceAlarmDot() {
-    const std::optional<alarms::AlarmTime> t = alarms::ReadAlarmTime(Forms::Options().AlarmTimeText());
+    const std::optional<alarms::AlarmTime> t = alarms::ReadAlarmTime(Options().AlarmTimeText());
     if (!t) return;  // a text being typed: the last accepted time stays
     Alarm = *t;
     if (!faceReady_) return;
-    if (const auto place = dial::AlarmDotPlace(face_, Alarm.AlarmHour12, Alarm.AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
+    if (const auto place =
+            dial::AlarmDotPlace(face_, Alarm.AlarmHour12, Alarm.AlarmMinute, shpCircle3.Width(), shpCircle3.Height()))
         shpCircle3.Move(place->Left, place->Top);
 }
 
@@ -353,12 +351,13 @@ void frmClock::Timer2_Timer() {
     SetWidth(Height());
     PlaceAlarmDot();
     const alarms::AlarmTime& today = AlarmToday();
-    const alarms::AlarmCheck check = alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(timeText_), today);
+    const alarms::AlarmCheck check =
+        alarms::CheckAlarm(chkOnOff.Value() == 1, alarms::ReadHourMinute(timeText_), today);
     if (lblOnOff.ForeColor() != ToColour(check.Label)) lblOnOff.SetForeColor(ToColour(check.Label));
     shpCircle1.SetBorderColor(ToColour(check.Border));
     if (check.Ring) {
         // Its first second also tells the desktop, for a clock that is covered or minimised.
-        if (!AlarmRinging) AppModul::Remind(reminders::AlarmRinging(timeText_));
+        if (!AlarmRinging) kit::Raise(ReminderDue, reminders::AlarmRinging(timeText_));
         // The sound holds the thread for half a second: show the red dial first.
         UpdateNow();
         ResWave::PlayResWave("alarm");
@@ -371,7 +370,7 @@ void frmClock::Timer5_Timer() {
     // have nothing to decide.
     if (alarms::ChimeMemory::Of(Now) != Chimes) {
         const alarms::AlarmTime& today = AlarmToday();
-        const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Forms::Options().ChimeSwitches(),
+        const alarms::ChimeStep step = alarms::CheckChimes(Now, Chimes, Options().ChimeSwitches(),
                                                            {AlarmRinging, today, alarms::ReadHourMinute(timeText_)});
         // Each sound holds the thread: let the hands show the new second before it plays.
         if (!step.Sounds.empty()) UpdateNow();
@@ -397,20 +396,17 @@ void frmClock::StartNewDay() {
     const std::string dayFile = DayFileOf(today);
     const std::optional<std::string> entryAlarm = EntryAlarm(dayFile);
     // A note being typed at midnight stays with its day: the calendar may turn a little later.
-    Forms::Calendar().TurnToNewDay();
+    Calendar().TurnToNewDay();
     // Also when the text is the one the alarm box holds already: a reminder must not stay off.
-    if (entryAlarm) Forms::Options().SetAlarmTime(*entryAlarm);
+    if (entryAlarm) Options().SetAlarmTime(*entryAlarm);
     // Today's note goes to the desktop too, where it is seen with the clock covered, also while the
     // calendar waits for the user to finish yesterday's note.
     if (const std::string note = KalenderModul::ReadDayNote(dayFile); !note.empty())
-        AppModul::Remind(reminders::NoteOfTheDay(KalenderModul::FullDateText(today), note));
+        kit::Raise(ReminderDue, reminders::NoteOfTheDay(KalenderModul::FullDateText(today), note));
 }
 
 void frmClock::Timer3_Timer() {
-    Opti& options = Forms::Options();
-    if (!options::StopwatchDisplayStep(options.Stopwatch, platform::clock().TickCount())) return;
-    options.ShowStopwatchTime();
-    PlaceStopwatchHands();
+    if (Options().StepStopwatch(platform::clock().TickCount())) PlaceStopwatchHands();
 }
 
 void frmClock::ShowStopwatch() {
@@ -434,7 +430,7 @@ void frmClock::HideStopwatch() {
 
 void frmClock::PlaceStopwatchHands() {
     if (!faceReady_) return;
-    const options::StopwatchShown& shown = Forms::Options().Stopwatch.Shown;
+    const options::StopwatchShown& shown = Options().StopwatchMarks();
     const double cx = face_.CenterX, cy = face_.CenterY;
     if (const auto s = shown.SecondMark) lintsecs.SetEnds(cx, cy, face_.SecondRing.X[*s], face_.SecondRing.Y[*s]);
     if (const auto m = shown.MinuteMark) lintmins.SetEnds(cx, cy, face_.MinuteRing.X[*m], face_.MinuteRing.Y[*m]);
@@ -443,7 +439,7 @@ void frmClock::PlaceStopwatchHands() {
 
 void frmClock::Timer6_Timer() {
     if (!faceReady_) return;
-    const dial::StopwatchLight light = dial::StopwatchLightTicks(Forms::Options().Stopwatch.StopwatchTenths);
+    const dial::StopwatchLight light = dial::StopwatchLightTicks(Options().StopwatchTenths());
     ringDrawnOver_ = true;
     const auto tick = [this](int i, kit::Colour c) {
         Line(face_.TickInner.X[i], face_.TickInner.Y[i], face_.TickOuter.X[i], face_.TickOuter.Y[i], c);
@@ -455,17 +451,16 @@ void frmClock::Timer6_Timer() {
 
 void frmClock::PlaceCompanions() {
     const dial::ClockRect clock = Rect();
-    Opti& options = Forms::Options();
-    Kalender& calendar = Forms::Calendar();
+    Opti& opti = Options();
+    Kalender& calendar = Calendar();
     // The age calculator is placed once it exists; until it is opened it need not run at all.
-    frmErgebnis* age = Forms::AgeCalcLoaded() ? &Forms::AgeCalc() : nullptr;
-    const dial::CompanionSizes sizes{Whole(options.Width()), Whole(options.Height()),
-                                         age ? Whole(age->Width()) : 3480, age ? Whole(age->Height()) : 4365,
-                                         Whole(calendar.Height())};
-    const dial::CompanionPlaces places = dial::PlaceCompanions(
-        clock, Whole(platform::Screen().heightTwips), sizes,
-        {AppModul::OptionsShown, AppModul::AgeCalcShown, AppModul::CalendarShown});
-    options.Move(places.Options.Left, places.Options.Top);
+    frmErgebnis* age = LoadedAgeCalc();
+    const dial::CompanionSizes sizes{Whole(opti.Width()), Whole(opti.Height()),
+                                     Whole(age ? age->Width() : frmErgebnis::kWidth),
+                                     Whole(age ? age->Height() : frmErgebnis::kHeight), Whole(calendar.Height())};
+    const dial::CompanionPlaces places = dial::PlaceCompanions(clock, Whole(platform::Screen().heightTwips), sizes,
+                                                               {OptionsShown, AgeCalcShown, CalendarShown});
+    opti.Move(places.Options.Left, places.Options.Top);
     if (age) age->Move(places.AgeCalc.Left, places.AgeCalc.Top);
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
 }
@@ -480,7 +475,7 @@ bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem&
         item.SetChecked(false);
         return false;
     }
-    const dial::WindowPos at = dial::CompanionOpenPlaces(Rect(), Whole(Forms::Options().Width())).*place;
+    const dial::WindowPos at = dial::CompanionOpenPlaces(Rect(), Whole(Options().Width())).*place;
     window.Move(at.Left, at.Top);
     window.Show();
     shown = 1;
@@ -489,43 +484,43 @@ bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem&
 }
 
 void frmClock::Command1_Click() {
-    ToggleCompanion(Forms::Options(), AppModul::OptionsShown, mnuOpt, &dial::OpenPlaces::Options);
+    ToggleCompanion(Options(), OptionsShown, mnuOpt, &dial::OpenPlaces::Options);
     chkOnOff.SetFocus();
 }
 
 void frmClock::Command2_Click() {
-    frmErgebnis& age = Forms::AgeCalc();
+    frmErgebnis& age = AgeCalc();
     // Opened, it takes the focus at its name box, as the calendar does at its note: from the
     // keyboard there is no other way into it.
-    if (ToggleCompanion(age, AppModul::AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc)) age.FocusName();
+    if (ToggleCompanion(age, AgeCalcShown, mnuAge, &dial::OpenPlaces::AgeCalc)) age.FocusName();
     else chkOnOff.SetFocus();
 }
 
 void frmClock::Command3_Click() {
-    Kalender& calendar = Forms::Calendar();
+    Kalender& calendar = Calendar();
     chkOnOff.SetFocus();
-    if (ToggleCompanion(calendar, AppModul::CalendarShown, mnuKal, &dial::OpenPlaces::Calendar)) calendar.FocusNote();
+    if (ToggleCompanion(calendar, CalendarShown, mnuKal, &dial::OpenPlaces::Calendar)) calendar.FocusNote();
     // The calendar always opens, and is left, collapsed.
     calendar.Collapse();
 }
 
 void frmClock::mnuSteuer_Click() {
-    AppModul::ControlsShown = AppModul::ControlsShown != 0 ? 0 : 1;
+    ControlsShown = ControlsShown != 0 ? 0 : 1;
     ApplyControlsFlag();
-    if (AppModul::ControlsShown != 0) chkOnOff.SetFocus();
+    if (ControlsShown != 0) chkOnOff.SetFocus();
 }
 
 void frmClock::ApplyControlsFlag() {
-    const bool shown = AppModul::ControlsShown == 1;
+    const bool shown = ControlsShown == 1;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Command1, &Command2, &Command3, &lblOnOff, &chkOnOff})
         c->SetVisible(shown);
     mnuSteuer.SetChecked(shown);
 }
 
 void frmClock::ApplyCompanionFlags() {
-    mnuOpt.SetChecked(AppModul::OptionsShown == 1);
-    mnuAge.SetChecked(AppModul::AgeCalcShown == 1);
-    mnuKal.SetChecked(AppModul::CalendarShown == 1);
+    mnuOpt.SetChecked(OptionsShown == 1);
+    mnuAge.SetChecked(AgeCalcShown == 1);
+    mnuKal.SetChecked(CalendarShown == 1);
 }
 
 void frmClock::FollowWindowState() {
@@ -535,10 +530,10 @@ void frmClock::FollowWindowState() {
         if (minimised) window.Hide();
         else if (shown == 1) window.Show();
     };
-    follow(Forms::Options(), AppModul::OptionsShown);
-    follow(Forms::Calendar(), AppModul::CalendarShown);
+    follow(Options(), OptionsShown);
+    follow(Calendar(), CalendarShown);
     // The age calculator need not come into being for this.
-    if (Forms::AgeCalcLoaded()) follow(Forms::AgeCalc(), AppModul::AgeCalcShown);
+    if (frmErgebnis* age = LoadedAgeCalc()) follow(*age, AgeCalcShown);
 }
 
 void frmClock::OnMouseDown(int button, double, double) {
@@ -547,7 +542,5 @@ void frmClock::OnMouseDown(int button, double, double) {
         return;
     }
     const alarms::AlarmTime& today = AlarmToday();
-    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(timeText_), today))
-        SwitchAlarmOff();
+    if (alarms::PressSwitchesAlarmOff(AlarmOn(), alarms::ReadHourMinute(timeText_), today)) SwitchAlarmOff();
 }
-

@@ -16,7 +16,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class Opti;
+class Kalender;
+class frmErgebnis;
+namespace platform {
+struct Notification;
+}
 
 class frmClock final : public kit::Form {
 public:
@@ -69,16 +77,36 @@ public:
 
     const dial::FaceLayout& Face() const { return face_; }
 
+    // The companion windows, each made and loaded on its first touch: given by whoever makes the
+    // clock, before its load step. LoadedAgeCalc gives the age calculator only when it exists
+    // already, for the steps that need not make it.
+    std::function<Opti&()> Options;
+    std::function<Kalender&()> Calendar;
+    std::function<frmErgebnis&()> AgeCalc;
+    std::function<frmErgebnis*()> LoadedAgeCalc;
+
+    // Event, wired where the windows are made: a reminder came due (the alarm's first second,
+    // today's note at start-up and at midnight), to be told to the desktop.
+    std::function<void(const platform::Notification&)> ReminderDue;
+
+    // The window flags, 0 or 1: restored at start-up, changed by the commands, stored at shutdown.
+    int16_t ControlsShown = 0;
+    int16_t OptionsShown = 0;
+    int16_t AgeCalcShown = 0;
+    int16_t CalendarShown = 0;
+    // Set once the load step has laid out the face; the small window's controls hide only after.
+    bool ClockLoaded = false;
+
     // Dial and controls, in painting order: later items lie on top.
-    kit::Shape shpCircle1;  // the dial; its border shows the alarm state
-    kit::Shape shpCircle4;  // the stopwatch ring
+    kit::Shape shpCircle1;                           // the dial; its border shows the alarm state
+    kit::Shape shpCircle4;                           // the stopwatch ring
     kit::LineControl linthours, lintmins, lintsecs;  // stopwatch hands
     kit::LineControl linhrs, linmins, linsecs;       // the hands
-    kit::Shape shpCircle2;  // the hub over the hands' common end
-    kit::Shape shpCircle3;  // the alarm dot
+    kit::Shape shpCircle2;                           // the hub over the hands' common end
+    kit::Shape shpCircle3;                           // the alarm dot
 
     kit::ControlArray<kit::Label> lblNum;
-    kit::Label Label1;   // the weekday under the dial
+    kit::Label Label1;  // the weekday under the dial
     kit::Label lblOnOff;
     kit::CheckBox chkOnOff;
     kit::CommandButton Command1, Command2, Command3;
@@ -97,7 +125,7 @@ public:
     kit::MenuItem& mnuSteuer;
 
     // What the hands timer last read, for the chimes.
-    dial::NowTime Now;
+    alarms::NowTime Now;
     // The chime memory, filled at load so that start-up sounds no chime.
     alarms::ChimeMemory Chimes;
     // Today's weekday in capitals, filled by the day check; shown under the dial.

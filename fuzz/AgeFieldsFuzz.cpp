@@ -3,8 +3,8 @@
 // another as the calculator promises (the seconds are always 60 x minutes + the second begun, and
 // so on down to the days, from which weeks, months and years are cut).
 #include "age/AgeLogic.h"
-#include "fuzz/FuzzSupport.h"
 #include "calendar/KalenderModul.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstring>
 
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)age::NumberText(f[0]);
     if (!birth) return 0;
     KV_FUZZ_CHECK(birth->year >= 100 && birth->year <= 9999 && birth->month >= 1 && birth->month <= 12 &&
-                      birth->day >= 1 && birth->day <= KalenderModul::DaysInMonth(birth->year, static_cast<int16_t>(birth->month)) &&
+                      birth->day >= 1 &&
+                      birth->day <= KalenderModul::DaysInMonth(birth->year, static_cast<int16_t>(birth->month)) &&
                       birth->hour >= 0 && birth->hour <= 23 && birth->minute >= 0 && birth->minute <= 59,
                   "birth %d-%d-%d %d:%d", birth->year, birth->month, birth->day, birth->hour, birth->minute);
     const age::AgeFigures& a = *figures;

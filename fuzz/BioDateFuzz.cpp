@@ -4,10 +4,10 @@
 // the chart's band and the read-out under any point of the chart is a date and time and a
 // percentage in their forms.
 #include "age/AgeLogic.h"
+#include "base/TextNumber.h"
 #include "biorhythm/Curves.h"
 #include "calendar/KalenderModul.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/TextNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const bio::Point& p : curve.points) {
             KV_FUZZ_CHECK(std::isfinite(p.x) && std::isfinite(p.y), "a point off the numbers");
             KV_FUZZ_CHECK(p.x <= bio::kChartEnd + 1, "x %.1f beyond the chart", p.x);
-            KV_FUZZ_CHECK(p.y >= bio::kZeroLineY - bio::kAmplitude - 1e-6 && p.y <= bio::kZeroLineY + bio::kAmplitude + 1e-6,
-                          "y %.3f off the band", p.y);
+            KV_FUZZ_CHECK(
+                p.y >= bio::kZeroLineY - bio::kAmplitude - 1e-6 && p.y <= bio::kZeroLineY + bio::kAmplitude + 1e-6,
+                "y %.3f off the band", p.y);
         }
     }
 
@@ -61,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KV_FUZZ_CHECK(moment.size() == 10 || moment.size() == 19, "moment %s", fuzz::Shown(moment).c_str());
     for (size_t i = 0; i < moment.size(); ++i) {
         const char c = moment[i];
-        const bool ok = (i == 2 || i == 5) ? c == '.' : i == 10 ? c == ' ' : (i == 13 || i == 16) ? c == ':' : IsDigit(c);
+        const bool ok = (i == 2 || i == 5)     ? c == '.'
+                        : i == 10              ? c == ' '
+                        : (i == 13 || i == 16) ? c == ':'
+                                               : IsDigit(c);
         KV_FUZZ_CHECK(ok, "moment %s", fuzz::Shown(moment).c_str());
     }
     const std::optional<std::string> percent = bio::PercentText(y);

@@ -1,12 +1,13 @@
 // The code-page layer: a text stored and read back is the text; any stored bytes read as
 // well-formed UTF-8; letter case is folded the same way the comparison disregards it.
+#include "base/Codepage.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::Bytes(data, size);
     const std::string read = codepage::Decode(input);
-    KV_FUZZ_CHECK(codepage::IsValidUtf8(read), "bytes %s read as %s", fuzz::Shown(input).c_str(), fuzz::Shown(read).c_str());
+    KV_FUZZ_CHECK(codepage::IsValidUtf8(read), "bytes %s read as %s", fuzz::Shown(input).c_str(),
+                  fuzz::Shown(read).c_str());
     if (codepage::IsValidUtf8(input)) {
         const std::string stored = codepage::Encode(input);
         KV_FUZZ_CHECK(codepage::Decode(stored) == input, "text %s stored as %s", fuzz::Shown(input).c_str(),

@@ -4,9 +4,9 @@
 // note untouched by the alarm's write; and the alarm time that the clock then takes from the entry
 // is read without a fault, whatever the file held.
 #include "alarm/AlarmLogic.h"
+#include "base/Codepage.h"
 #include "calendar/MonthGrid.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
 #include "settings/IniText.h"
 
 #include <cstring>
@@ -28,8 +28,8 @@ std::string Clean(std::string s) {
 }
 
 void CheckName(const std::string& name, const std::string& what) {
-    KV_FUZZ_CHECK(name.find('/') == std::string::npos && name.find('\0') == std::string::npos,
-                  "%s gives the name %s", what.c_str(), fuzz::Shown(name).c_str());
+    KV_FUZZ_CHECK(name.find('/') == std::string::npos && name.find('\0') == std::string::npos, "%s gives the name %s",
+                  what.c_str(), fuzz::Shown(name).c_str());
     KV_FUZZ_CHECK(name.size() > 4 && name.ends_with(".dat"), "%s gives %s", what.c_str(), fuzz::Shown(name).c_str());
 }
 
@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string stored = ini::ReadValue(entry, "Data", "Alarm").value_or("");
     if (const auto t = alarms::ReadAlarmTime(stored)) {
         const alarms::AlarmTime rings = alarms::AlarmOnDay(*t, [](int h, int) { return h != 2; });
-        for (const int16_t h : {0, 2, 3, 23})
-            (void)alarms::CheckAlarm(true, {h, 30}, rings);
+        for (const int16_t h : {0, 2, 3, 23}) (void)alarms::CheckAlarm(true, {h, 30}, rings);
         (void)alarms::PressSwitchesAlarmOff(true, {12, 0}, rings);
     }
     return 0;

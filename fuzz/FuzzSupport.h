@@ -9,21 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#define KV_FUZZ_CHECK(condition, ...)                                                   \
-    do {                                                                                \
-        if (!(condition)) {                                                             \
+#define KV_FUZZ_CHECK(condition, ...)                                                      \
+    do {                                                                                   \
+        if (!(condition)) {                                                                \
             std::fprintf(stderr, "%s:%d: broken: %s\n  ", __FILE__, __LINE__, #condition); \
-            std::fprintf(stderr, __VA_ARGS__);                                          \
-            std::fprintf(stderr, "\n");                                                 \
-            std::abort();                                                               \
-        }                                                                               \
+            std::fprintf(stderr, __VA_ARGS__);                                             \
+            std::fprintf(stderr, "\n");                                                    \
+            std::abort();                                                                  \
+        }                                                                                  \
     } while (false)
 
 namespace fuzz {
 
-inline std::string_view Bytes(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Bytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // The input cut at its first `count - 1` bytes 0xFF into `count` fields; missing fields are empty.
 // 0xFF never occurs in UTF-8, so seeds stay readable text with a visible separator.

@@ -1,8 +1,8 @@
 // The settings-file reader over any bytes: asked for any section and key it answers without a
 // crash, and what it hands back is a value as the program stores values: well-formed UTF-8, one
 // line, no blanks at its ends, at most the longest length a value is read with.
+#include "base/Codepage.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
 #include "settings/IniText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,8 +12,8 @@
 //      answers as a fresh parse of them.
 // The texts come from the input as the program's texts are: UTF-8 (the input's bytes decoded as a
 // stored file's would be).
+#include "base/Codepage.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/Codepage.h"
 #include "settings/IniText.h"
 
 #include <set>

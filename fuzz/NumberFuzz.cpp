@@ -2,8 +2,8 @@
 // sign, digits and one decimal point with blanks between them passed over, stopping at the first
 // character that cannot continue the number, 0 without a digit; the point is the decimal separator
 // whatever the locale. Then the rounding to whole numbers, halves to the even neighbour.
+#include "base/TextNumber.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/TextNumber.h"
 
 #include <clocale>
 #include <cmath>

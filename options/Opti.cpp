@@ -2,9 +2,7 @@
 
 #include "alarm/AlarmLogic.h"
 #include "alarm/ResWave.h"
-#include "app/Forms.h"
-#include "clock/Hands.h"
-#include "clock/frmClock.h"
+#include "alarm/TimeText.h"
 #include "options/MinutesAhead.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
@@ -33,12 +31,6 @@ std::string ProgramPath() {
     return Commands::AppPath + exe.substr(exe.rfind('/') + 1);
 }
 }  // namespace
-
-void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable) {
-    const platform::Autostart entries = platform::Autostart::ForUser();
-    if (enable) entries.Set(name, command);
-    else entries.Remove(name);
-}
 
 Opti::Opti()
     : kit::Form("Opti", Kind::Companion, kit::ScaleMode::Twips, DarkBlue),
@@ -113,7 +105,7 @@ Opti::Opti()
     Check1.SetForeColor(kit::colours::White);
 
     // Every change of the alarm time, typed or written by the program, arms the alarm.
-    txtAlarmTime.Change = [] { Forms::Clock().ArmAlarm(); };
+    txtAlarmTime.Change = [this] { kit::Raise(AlarmTimeSet); };
     HScroll1.Change = [this] { HScroll1_Change(); };
     HScroll1.Scroll = [this] { HScroll1_Change(); };
     // Ticking the minute or hour box lets the user hear its chime; the seconds box has no preview.
@@ -124,9 +116,6 @@ Opti::Opti()
         chkH.SetFocus();
     };
     Check1.Click = [this] { Check1_Click(); };
-    // Closed by the window manager (it has no close box of its own): as if its button were pressed,
-    // so that the flag and the menu tick follow.
-    QueryClose = [] { Forms::Clock().Command1_Click(); };
 }
 
 void Opti::Load() {
@@ -134,7 +123,7 @@ void Opti::Load() {
         // Ticking registers the entry with "WinStart"; the next start by the session is then minimised,
         // and this start already rewrites it without, so that only that one start is.
         Check1.SetValue(1);
-        SetAutostart(kAutostartName, {ProgramPath()}, true);
+        platform::SetAutostart(kAutostartName, {ProgramPath()}, true);
     } else {
         Check1.SetValue(0);
     }
@@ -142,10 +131,10 @@ void Opti::Load() {
 
 void Opti::Check1_Click() {
     if (Check1.Value() == 1) {
-        SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
+        platform::SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
         Commands::WriteIni(Commands::AppTitle, "WinStart", "1", Commands::IniFile);
     } else {
-        SetAutostart(kAutostartName, {}, false);
+        platform::SetAutostart(kAutostartName, {}, false);
         Commands::WriteIni(Commands::AppTitle, "WinStart", "0", Commands::IniFile);
     }
     chkH.SetFocus();
@@ -153,41 +142,44 @@ void Opti::Check1_Click() {
 
 void Opti::HScroll1_Change() {
     const options::MinutesAheadTexts t =
-        options::MinutesAheadOf(HScroll1.Value(), dial::TimeText(platform::clock().Now()));
+        options::MinutesAheadOf(HScroll1.Value(), alarms::TimeText(platform::clock().Now()));
     Label2.SetCaption(std::string(t.Unit));
     Label1.SetCaption(t.Count);
     txtAlarmTime.SetText(t.AlarmTime);
 }
 
 void Opti::Tbutton() {
-    frmClock& clock = Forms::Clock();
-    const options::TbuttonResult r = options::Tbutton(cmdTimer.Caption(), Stopwatch, platform::clock().TickCount());
+    const options::TbuttonResult r = options::Tbutton(cmdTimer.Caption(), stopwatch_, platform::clock().TickCount());
     switch (r.Command) {
-        case options::StopwatchCommand::Start: clock.ShowStopwatch(); break;
-        case options::StopwatchCommand::Stop: clock.StopStopwatch(); break;
+        case options::StopwatchCommand::Start: kit::Raise(StopwatchStarted); break;
+        case options::StopwatchCommand::Stop: kit::Raise(StopwatchStopped); break;
         case options::StopwatchCommand::Reset:
             ShowStopwatchTime();
-            clock.HideStopwatch();
+            kit::Raise(StopwatchReset);
             break;
         case options::StopwatchCommand::None: break;
     }
     if (!r.Caption.empty()) cmdTimer.SetCaption(std::string(r.Caption));
 }
 
-void Opti::ShowStopwatchTime() { lblTimer.SetCaption(Stopwatch.Shown.Label); }
+bool Opti::StepStopwatch(int32_t tickNow) {
+    if (!options::StopwatchDisplayStep(stopwatch_, tickNow)) return false;
+    ShowStopwatchTime();
+    return true;
+}
+
+void Opti::ShowStopwatchTime() { lblTimer.SetCaption(stopwatch_.Shown.Label); }
 
 std::string Opti::AlarmTimeText() const { return txtAlarmTime.Text(); }
 
 void Opti::SetAlarmTime(const std::string& text) {
     if (!alarms::ReadAlarmTime(text)) return;
     // An unchanged text fires no Change of the box; the alarm is armed all the same.
-    if (txtAlarmTime.Text() == text) Forms::Clock().ArmAlarm();
+    if (txtAlarmTime.Text() == text) kit::Raise(AlarmTimeSet);
     else txtAlarmTime.SetText(text);
 }
 
-alarms::ChimeBoxes Opti::ChimeSwitches() const {
-    return {chkS.Value() == 1, chkM.Value() == 1, chkH.Value() == 1};
-}
+alarms::ChimeBoxes Opti::ChimeSwitches() const { return {chkS.Value() == 1, chkM.Value() == 1, chkH.Value() == 1}; }
 
 void Opti::RestoreChimeSwitches(std::optional<int16_t> seconds, std::optional<int16_t> minutes,
                                 std::optional<int16_t> hours) {

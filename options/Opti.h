@@ -1,14 +1,15 @@
 #pragma once
 // The options window: a small panel beside the clock with the alarm time and "minutes from now",
 // the stopwatch, the three chime switches and the autostart switch. Its controls are its state;
-// the other windows and start-up and shutdown ask for it through the methods below.
+// the other windows and start-up and shutdown ask for it through the methods below, and what it
+// has to tell the clock it raises as an event.
 #include "alarm/Chimes.h"
 #include "options/Stopwatch.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <functional>
 #include <string>
-#include <vector>
 
 class Opti final : public kit::Form {
 public:
@@ -38,8 +39,25 @@ public:
     bool AutostartTicked() const;
     void SetAutostartTicked(bool ticked);
 
-    // Shows the stopwatch's time as the last display step left it.
-    void ShowStopwatchTime();
+    // The stopwatch, which this window owns and the clock shows on its dial. One display step
+    // at the millisecond counter's tickNow: true when the label or a hand changed; the label
+    // shows the new time at once.
+    bool StepStopwatch(int32_t tickNow);
+    // From START until RESET, also while stopped.
+    bool StopwatchRunning() const { return stopwatch_.StopwatchRunning; }
+    // The tenths digit that the running light on the dial shows.
+    int16_t StopwatchTenths() const { return stopwatch_.StopwatchTenths; }
+    // The marks the stopwatch's hands point to.
+    const options::StopwatchShown& StopwatchMarks() const { return stopwatch_.Shown; }
+
+    // Events, wired where the windows are made. AlarmTimeSet: the alarm time box changed, by
+    // typing or by the program, or was set again to the time it holds; the alarm is to be armed.
+    std::function<void()> AlarmTimeSet;
+    // The stopwatch button's steps: the hands and ring on the dial shown and running, stopped,
+    // hidden again.
+    std::function<void()> StopwatchStarted;
+    std::function<void()> StopwatchStopped;
+    std::function<void()> StopwatchReset;
 
     kit::Frame Frame3;  // "ALARMZEIT"
     kit::TextBox txtAlarmTime;
@@ -54,11 +72,10 @@ public:
     kit::CheckBox chkH, chkM, chkS;
     kit::CheckBox Check1;  // "beim WinStart"
 
-    options::Stopwatch Stopwatch;
-
 private:
     void Check1_Click();
-};
+    // Shows the stopwatch's time as the last display step left it.
+    void ShowStopwatchTime();
 
-// Registers (enable) or removes the command that starts the program with the desktop session.
-void SetAutostart(const std::string& name, const std::vector<std::string>& command, bool enable);
+    options::Stopwatch stopwatch_;
+};

@@ -45,7 +45,8 @@ bool StopwatchDisplayStep(Stopwatch& sw, int32_t tickNow) {
     const uint32_t start = static_cast<uint32_t>(static_cast<int32_t>(sw.StopwatchStartTick));
     const auto ms = static_cast<int64_t>(static_cast<uint32_t>(tickNow) - start);
     if (ms >= 100) sw.StopwatchTenths = static_cast<int16_t>(ms / 100 % 10);
-    if (ms >= 1000) sw.StopwatchSeconds = static_cast<float>(ms / 1000);
+    const int64_t wholeSeconds = ms / 1000;
+    if (ms >= 1000) sw.StopwatchSeconds = static_cast<float>(wholeSeconds);
 
     // Whole seconds below 2^33 / 1000 are exact in a float's 24-bit mantissa.
     const auto seconds = static_cast<int64_t>(sw.StopwatchSeconds);

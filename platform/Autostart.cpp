@@ -15,11 +15,22 @@ bool IsCarriableText(std::string_view s) {
         char32_t cp = 0;
         size_t length = 0;
         char32_t smallest = 0;
-        if (lead < 0x80) { cp = lead; length = 1; }
-        else if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1F; length = 2; smallest = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0F; length = 3; smallest = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07; length = 4; smallest = 0x10000; }
-        else return false;
+        if (lead < 0x80) {
+            cp = lead;
+            length = 1;
+        } else if ((lead & 0xE0) == 0xC0) {
+            cp = lead & 0x1F;
+            length = 2;
+            smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            cp = lead & 0x0F;
+            length = 3;
+            smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            cp = lead & 0x07;
+            length = 4;
+            smallest = 0x10000;
+        } else return false;
         if (i + length > s.size()) return false;
         for (size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(s[i + k]);
@@ -107,13 +118,9 @@ std::optional<std::string> DesktopEntryText(std::string_view name, const std::ve
     return text;
 }
 
-Autostart Autostart::ForUser() {
-    return Autostart(AutostartFolder(Environment("XDG_CONFIG_HOME"), HomeDirectory()));
-}
+Autostart Autostart::ForUser() { return Autostart(AutostartFolder(Environment("XDG_CONFIG_HOME"), HomeDirectory())); }
 
-std::string Autostart::EntryPath(std::string_view name) const {
-    return folder_ + "/" + std::string(name) + ".desktop";
-}
+std::string Autostart::EntryPath(std::string_view name) const { return folder_ + "/" + std::string(name) + ".desktop"; }
 
 bool Autostart::Set(std::string_view name, const std::vector<std::string>& argv) const {
     if (!IsPlainFileName(name)) return false;
@@ -126,6 +133,12 @@ bool Autostart::Remove(std::string_view name) const {
     if (!IsPlainFileName(name) || folder_.empty()) return false;
     const std::string path = EntryPath(name);
     return !files::Exists(path) || files::Remove(path);
+}
+
+void SetAutostart(std::string_view name, const std::vector<std::string>& command, bool enable) {
+    const Autostart entries = Autostart::ForUser();
+    if (enable) entries.Set(name, command);
+    else entries.Remove(name);
 }
 
 }  // namespace platform

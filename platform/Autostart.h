@@ -47,4 +47,8 @@ private:
     std::string folder_;
 };
 
+// Registers (enable) or removes the command that starts the program with the user's desktop
+// session, in the user's own autostart folder.
+void SetAutostart(std::string_view name, const std::vector<std::string>& command, bool enable);
+
 }  // namespace platform

@@ -51,7 +51,10 @@ int MonthLength(int y, int m) {
 // Days from 1 March of year 0 in the proleptic Gregorian calendar: a count that stays the same
 // distance apart as the days do.
 int64_t DayNumber(int y, int m, int d) {
-    if (m <= 2) { --y; m += 12; }
+    if (m <= 2) {
+        --y;
+        m += 12;
+    }
     return 365LL * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d - 1;
 }
 
@@ -89,24 +92,36 @@ void FakeClock::Advance(int64_t milliseconds) {
     int64_t ms = now_.millisecond + milliseconds;
     int64_t carrySeconds = ms / 1000;
     ms %= 1000;
-    if (ms < 0) { ms += 1000; --carrySeconds; }
+    if (ms < 0) {
+        ms += 1000;
+        --carrySeconds;
+    }
     now_.millisecond = static_cast<int>(ms);
     int64_t secOfDay = now_.hour * 3600LL + now_.minute * 60LL + now_.second + carrySeconds;
     int64_t days = secOfDay / 86400;
     secOfDay %= 86400;
-    if (secOfDay < 0) { secOfDay += 86400; --days; }
+    if (secOfDay < 0) {
+        secOfDay += 86400;
+        --days;
+    }
     now_.hour = static_cast<int>(secOfDay / 3600);
     now_.minute = static_cast<int>(secOfDay / 60 % 60);
     now_.second = static_cast<int>(secOfDay % 60);
     for (; days > 0; --days) {
         if (++now_.day > MonthLength(now_.year, now_.month)) {
             now_.day = 1;
-            if (++now_.month > 12) { now_.month = 1; ++now_.year; }
+            if (++now_.month > 12) {
+                now_.month = 1;
+                ++now_.year;
+            }
         }
     }
     for (; days < 0; ++days) {
         if (--now_.day < 1) {
-            if (--now_.month < 1) { now_.month = 12; --now_.year; }
+            if (--now_.month < 1) {
+                now_.month = 12;
+                --now_.year;
+            }
             now_.day = MonthLength(now_.year, now_.month);
         }
     }

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
 #include <random>
 #include <string_view>
@@ -22,7 +21,9 @@ namespace {
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() { if (fd_ >= 0) ::close(fd_); }
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -41,9 +42,7 @@ private:
 
 // O_NONBLOCK keeps a FIFO or a device at the path from stopping the program; it changes nothing
 // for regular files.
-int OpenForReading(const std::string& path) {
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-}
+int OpenForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -83,17 +82,19 @@ FileStamp StampOf(const struct stat& st) {
             .changedNs = ns(st.st_ctim)};
 }
 
-constexpr size_t kRoomToGrow = 64 * 1024;
+constexpr size_t kRoomToGrow = size_t{64} * 1024;
 
 // Filling a large buffer page by page costs a page fault per 4 KiB, which on a busy or virtual
 // machine takes longer than the copying; in huge pages (2 MiB) it takes a few hundred times fewer.
 // A hint only: where the kernel has none to give, nothing changes.
 void AskForHugePages(char* data, size_t size) {
-    constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+    constexpr uintptr_t kHuge = uintptr_t{2} * 1024 * 1024;
     if (size < 2 * kHuge) return;
-    const auto begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (at + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (at + size) & ~(kHuge - 1);
+    // The first whole huge page, reached from the buffer's own pointer.
+    if (end > begin) ::madvise(data + (begin - at), end - begin, MADV_HUGEPAGE);
 }
 
 // FAT keeps times to two seconds; every other file system in use keeps them finer.
@@ -115,7 +116,7 @@ void TakeFolderOwner(int fd, const std::string& folder) {
 // Opens a new, hidden file beside the target; on success `name` holds its path.
 int CreateSibling(const std::string& folderPrefix, const std::string& base, mode_t mode, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folderPrefix + "." + base + "." + RandomSuffix();
+        name.assign(folderPrefix).append(".").append(base).append(".").append(RandomSuffix());
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -211,9 +212,8 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStam
     } else {
         TakeFolderOwner(fd.get(), folder);
     }
-    const bool complete = (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
-        && WriteAll(fd.get(), bytes)
-        && ::fsync(fd.get()) == 0;
+    const bool complete =
+        (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     // Kept open past the rename, for the stamp of the file in place (a rename changes its change time).
     Fd kept(written ? ::dup(fd.get()) : -1);
     const bool closed = fd.Close();
@@ -273,20 +273,7 @@ bool MakeDirectory(const std::string& path) {
     return true;
 }
 
-bool Remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
-}
-
-std::string RealPath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error) return {};
-    std::string real = std::filesystem::weakly_canonical(absolute, error).string();
-    if (error) return {};
-    // A folder's path with or without its closing "/" is the same folder.
-    while (real.size() > 1 && real.back() == '/') real.pop_back();
-    return real;
-}
+bool Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::vector<std::string> ListDirectory(const std::string& path) {
     std::vector<std::string> names;

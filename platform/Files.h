@@ -65,10 +65,6 @@ bool MakeDirectory(const std::string& path);
 bool IsReadOnlyFile(const std::string& path);
 // Deletes a file (not a folder); true when it was deleted.
 bool Remove(const std::string& path);
-// The path made absolute with every symbolic link, "." and ".." of its existing part resolved; the
-// part that does not exist yet is appended as written (normalised). Empty when it cannot be worked
-// out.
-std::string RealPath(const std::string& path);
 // The names in a folder without "." and "..", sorted by bytes; empty when it cannot be listed.
 std::vector<std::string> ListDirectory(const std::string& path);
 

@@ -28,7 +28,7 @@ bool SessionHasABus() {
 
 QDBusMessage Call(const QString& method) { return QDBusMessage::createMethodCall(kService, kPath, kInterface, method); }
 
-void Send(QDBusConnection bus, const Notification& n, bool markup) {
+void Send(const QDBusConnection& bus, const Notification& n, bool markup) {
     QDBusMessage notify = Call(QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("de.kronavel.Kronavel"));

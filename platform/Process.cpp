@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kSelf = "/proc/self/exe";
 
 bool IsRunningFile(const std::string& path) {
-    struct stat file {}, self {};
-    return ::stat(path.c_str(), &file) == 0 && ::stat(kSelf, &self) == 0 && file.st_dev == self.st_dev
-           && file.st_ino == self.st_ino;
+    struct stat file {
+    }, self{};
+    return ::stat(path.c_str(), &file) == 0 && ::stat(kSelf, &self) == 0 && file.st_dev == self.st_dev &&
+           file.st_ino == self.st_ino;
 }
 
 }  // namespace
@@ -58,10 +59,10 @@ std::string HomeDirectory() {
     if (auto home = Environment("HOME")) return *home;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr
-        || found->pw_dir == nullptr) {
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr) {
         return {};
     }
     return found->pw_dir;

@@ -89,9 +89,9 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::string& folder) {
     ::close(dirFd);
     if (outcome == Outcome::Unusable) outcome = LockInRuntimeFolder(dir, fd);
     switch (outcome) {
-    case Outcome::Held: return InstanceLock(fd);
-    case Outcome::Taken: return std::nullopt;
-    case Outcome::Unusable: break;
+        case Outcome::Held: return InstanceLock(fd);
+        case Outcome::Taken: return std::nullopt;
+        case Outcome::Unusable: break;
     }
     // Cannot tell: run rather than refuse to start.
     return InstanceLock(-1);

@@ -49,8 +49,8 @@ void SparingSoundOutput::Play(const PcmFormat& format, std::span<const uint8_t> 
     const uint64_t stamp = device_.DevicesStamp();
     if (absent_) {
         // Waited since it was found absent, round the counter's wrap.
-        const auto waited = static_cast<int32_t>(static_cast<uint32_t>(clock().TickCount()) -
-                                                 static_cast<uint32_t>(absentSince_));
+        const auto waited =
+            static_cast<int32_t>(static_cast<uint32_t>(clock().TickCount()) - static_cast<uint32_t>(absentSince_));
         if (stamp == absentStamp_ && waited >= 0 && waited < kRetryAfterMs) return;
     }
     absent_ = device_.Play(format, samples) == SoundDevice::Outcome::Absent;
@@ -66,7 +66,8 @@ uint64_t AlsaDevice::DevicesStamp() const {
     uint64_t stamp = 0;
     struct stat folder {};
     if (stat("/dev/snd", &folder) == 0)
-        stamp = static_cast<uint64_t>(folder.st_mtim.tv_sec) * 1000000000u + static_cast<uint64_t>(folder.st_mtim.tv_nsec) + 1;
+        stamp = static_cast<uint64_t>(folder.st_mtim.tv_sec) * 1000000000u +
+                static_cast<uint64_t>(folder.st_mtim.tv_nsec) + 1;
     const char* config = std::getenv("ALSA_CONFIG_PATH");
     return stamp ^ (std::hash<std::string_view>{}(config ? config : "") * 31);
 }
@@ -91,8 +92,8 @@ SoundDevice::Outcome AlsaDevice::Play(const PcmFormat& format, std::span<const u
     PcmHandle pcm(raw);
     if (snd_pcm_nonblock(pcm.get(), 0) < 0) return Outcome::Refused;
     // Soft resampling on: a device that cannot run at the recording's rate gets it converted.
-    if (snd_pcm_set_params(pcm.get(), alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels,
-                           format.sampleRate, 1, kLatencyMicroseconds) < 0)
+    if (snd_pcm_set_params(pcm.get(), alsaFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels, format.sampleRate, 1,
+                           kLatencyMicroseconds) < 0)
         return Outcome::Refused;
 
     const uint8_t* next = samples.data();

@@ -58,7 +58,8 @@ Cached* Current(const std::string& file) {
     if (it != cache.end()) cache.erase(it);
     if (!content && files::Exists(file)) return nullptr;
     if (cache.size() >= kCachedFiles)
-        cache.erase(std::min_element(cache.begin(), cache.end(), [](const Cached& a, const Cached& b) { return a.used < b.used; }));
+        cache.erase(std::min_element(cache.begin(), cache.end(),
+                                     [](const Cached& a, const Cached& b) { return a.used < b.used; }));
     Cached& c = cache.emplace_back();
     c.path = file;
     c.used = ++uses;
@@ -167,9 +168,7 @@ void WriteGroup::Commit() {
     }
 }
 
-bool FileExists(const std::string& path) {
-    return platform::files::IsReadableFile(path);
-}
+bool FileExists(const std::string& path) { return platform::files::IsReadableFile(path); }
 
 bool DirExists(const std::string& path) {
     std::string folder = path;
@@ -188,25 +187,21 @@ bool MakePath(std::string& path) {
     return true;
 }
 
-void SetMessagePresenter(MessagePresenter presenter) {
-    Presenter() = std::move(presenter);
-}
+void SetMessagePresenter(MessagePresenter presenter) { Presenter() = std::move(presenter); }
 
 void ShowMessage(std::string_view prompt, int16_t kind, std::string& title) {
     if (title.empty()) title = AppTitle;
     MessageIcon icon;
     switch (kind) {
-    case 1: icon = MessageIcon::Information; break;
-    case 2: icon = MessageIcon::Warning; break;
-    case 3: icon = MessageIcon::Error; break;
-    case 4: icon = MessageIcon::Question; break;
-    default: return;
+        case 1: icon = MessageIcon::Information; break;
+        case 2: icon = MessageIcon::Warning; break;
+        case 3: icon = MessageIcon::Error; break;
+        case 4: icon = MessageIcon::Question; break;
+        default: return;
     }
     if (Presenter()) Presenter()({std::string(prompt), title, icon});
 }
 
-void ShowMessage(std::string_view prompt, int16_t kind, std::string&& title) {
-    ShowMessage(prompt, kind, title);
-}
+void ShowMessage(std::string_view prompt, int16_t kind, std::string&& title) { ShowMessage(prompt, kind, title); }
 
 }  // namespace Commands

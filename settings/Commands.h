@@ -14,11 +14,11 @@
 namespace Commands {
 
 // Fixed during start-up and not changed afterwards. Folders always end in "/".
-inline std::string AppPath;                      // the folder of the executable
-inline std::string HomePath;                     // the folder of the settings file and the data folder
+inline std::string AppPath;                       // the folder of the executable
+inline std::string HomePath;                      // the folder of the settings file and the data folder
 inline std::string AppTitle = "Orlo's Kronavel";  // message-box title and a settings section's name
-inline std::string IniFile;                      // HomePath + "Kronavel.ini"
-inline std::string DataPath;                     // HomePath + "Data/"
+inline std::string IniFile;                       // HomePath + "Kronavel.ini"
+inline std::string DataPath;                      // HomePath + "Data/"
 
 // What the choice of the program's folders depends on.
 struct PathInputs {

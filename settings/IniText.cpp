@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 
 namespace ini {
 namespace {
@@ -328,7 +328,8 @@ bool Document::Write(std::string_view section, std::string_view key, std::string
             const size_t begin = s.headerEnd + k->second.begin, end = s.headerEnd + k->second.end;
             if (Text(bytes_, {begin, end}) == storedValue) return false;
             bytes_.replace(begin, end - begin, storedValue);
-            const auto delta = static_cast<std::ptrdiff_t>(storedValue.size()) - static_cast<std::ptrdiff_t>(end - begin);
+            const auto delta =
+                static_cast<std::ptrdiff_t>(storedValue.size()) - static_cast<std::ptrdiff_t>(end - begin);
             if (delta != 0) Shift(found, end, delta);
             // The value itself starts where it did.
             const size_t relative = begin - s.headerEnd;

@@ -56,10 +56,10 @@ private:
         size_t insertAt = 0;  // relative: the end of the last key line, or 0 (the header's end)
     };
     struct Section {
-        size_t nameBegin = 0, nameEnd = 0;  // the name as stored, between the brackets
-        size_t headerEnd = 0;  // where the header line's content ends, before its line break
-        size_t end = 0;        // where the next section's line starts, or the end of the file
-        uint64_t hash = 0;     // of the folded name
+        size_t nameBegin = 0, nameEnd = 0;   // the name as stored, between the brackets
+        size_t headerEnd = 0;                // where the header line's content ends, before its line break
+        size_t end = 0;                      // where the next section's line starts, or the end of the file
+        uint64_t hash = 0;                   // of the folded name
         mutable std::unique_ptr<Keys> keys;  // made when first asked for
     };
 

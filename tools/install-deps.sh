@@ -9,9 +9,10 @@ desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
 # libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and
 # a client of it, to hear what a screen reader hears; a notification service of the tests' own on it;
-# the session management library, for a session manager of the tests' own.
+# the session management library, for a session manager of the tests' own; the format and static
+# analysis checks of the sources.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  python3-dbus libsm-dev)
+  python3-dbus libsm-dev clang-format clang-tidy)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
 
 case "${1:-run}" in

@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
-    return screen->grabWindow(0, area[0], area[1], area[2], area[3]).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return screen->grabWindow(0, area[0], area[1], area[2], area[3]).save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0
+                                                                                                                  : 1;
 }

@@ -3,12 +3,12 @@
 #include "ui/CellGrid.h"
 #include "ui/Controls.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QVariant>
 #include <QWidget>
 
@@ -142,7 +142,8 @@ private:
         const CellGrid* g = Grid();
         if (!g) return -1;
         const auto& cells = g->Cells();
-        const auto it = std::find_if(cells.begin(), cells.end(), [this](const Label* l) { return l->Widget() == widget(); });
+        const auto it =
+            std::find_if(cells.begin(), cells.end(), [this](const Label* l) { return l->Widget() == widget(); });
         return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
     }
 };
@@ -195,7 +196,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        const QString value = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+        QString value = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
         if (t == QAccessible::Value) return value;
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();

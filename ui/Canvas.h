@@ -29,7 +29,6 @@ public:
     Container& operator=(const Container&) = delete;
 
     QWidget* Host() const { return host_; }
-    ScaleMode Scale() const { return scale_; }
     double PixelsFromUnits(double units) const { return units / UnitsPerPixel(scale_); }
     double UnitsFromPixels(double px) const { return px * UnitsPerPixel(scale_); }
 
@@ -44,7 +43,6 @@ public:
 protected:
     Container(QWidget* host, ScaleMode scale) : host_(host), scale_(scale) {}
     void SetHost(QWidget* host) { host_ = host; }
-    void SetScaleMode(ScaleMode m) { scale_ = m; }
 
 private:
     QWidget* host_;
@@ -60,10 +58,8 @@ public:
     void SetBackColor(Colour c);
 
     // Keeping the drawing: on, every draw goes into a backing image that repaints restore.
-    bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on);
 
-    int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
 
     // Drawing, in the canvas's scale. A box includes both corners; a box of zero width or height

@@ -44,7 +44,7 @@ void CellGrid::SetCells(std::vector<Label*> cells) {
 
 QWidget* CellGrid::CurrentCellWidget() const {
     return current_ >= 0 && current_ < static_cast<int>(cells_.size()) ? cells_[static_cast<size_t>(current_)]->Widget()
-                                                                      : nullptr;
+                                                                       : nullptr;
 }
 
 void CellGrid::SetCurrentCell(int index) {

@@ -131,7 +131,8 @@ private:
                 handled = true;
             }
             // The second press of a double click makes no second Click.
-            if (control_.WantsClickFromMouse() && e->button() == Qt::LeftButton && e->type() == QEvent::MouseButtonPress) {
+            if (control_.WantsClickFromMouse() && e->button() == Qt::LeftButton &&
+                e->type() == QEvent::MouseButtonPress) {
                 pressed_ = true;
                 handled = true;
             }
@@ -189,7 +190,8 @@ void Control::Move(double left, double top, double width, double height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    const QRect want(PxFromUnits(left), PxFromUnits(top), std::max(0, PxFromUnits(width)), std::max(0, PxFromUnits(height)));
+    const QRect want(PxFromUnits(left), PxFromUnits(top), std::max(0, PxFromUnits(width)),
+                     std::max(0, PxFromUnits(height)));
     if (widget_->geometry() != want) widget_->setGeometry(want);
 }
 
@@ -331,7 +333,6 @@ void Label::SetCaption(const std::string& text) {
     caption_ = text;
     static_cast<QLabel*>(Widget())->setText(Q(text));
     UpdateAccessibleName();
-    if (autoSize_) Fit();
 }
 
 void Label::SetAlignment(Alignment a) { static_cast<QLabel*>(Widget())->setAlignment(ToQt(a) | Qt::AlignTop); }
@@ -346,13 +347,6 @@ void Label::SetBorder(bool single) {
     l->setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     l->setLineWidth(1);
 }
-
-void Label::SetAutoSize(bool on) {
-    autoSize_ = on;
-    if (on) Fit();
-}
-
-void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
 
 void Label::SetPressable() {
     pressable_ = true;
@@ -374,11 +368,6 @@ bool Label::OnKeyPress(int& ascii) {
     if (!pressable_ || (ascii != ' ' && ascii != 13)) return false;
     PerformClick();
     return true;
-}
-
-void Label::Fit() {
-    Widget()->adjustSize();
-    SetGeometryFromWidget();
 }
 
 // ---- CommandButton --------------------------------------------------------------------------
@@ -482,7 +471,8 @@ void TextBox::Type(const std::string& text) {
     QWidget* w = Widget();
     const QString q = Q(text);
     for (const QChar ch : q) {
-        const int key = ch == QChar('\b') ? static_cast<int>(Qt::Key_Backspace) : static_cast<int>(ch.toUpper().unicode());
+        const int key =
+            ch == QChar('\b') ? static_cast<int>(Qt::Key_Backspace) : static_cast<int>(ch.toUpper().unicode());
         const QString t = ch == QChar('\b') ? QString() : QString(ch);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
         QApplication::sendEvent(w, &press);
@@ -573,9 +563,8 @@ ComboBox::ComboBox(Container& parent, std::string name, Style style, const std::
     });
     // The entry shown is the one selected in the list, closed as well as open: a screen reader
     // finds the box's value there, its name being the box's own.
-    QObject::connect(c, &QComboBox::currentIndexChanged, c, [c](int index) {
-        c->view()->setCurrentIndex(c->model()->index(index, c->modelColumn()));
-    });
+    QObject::connect(c, &QComboBox::currentIndexChanged, c,
+                     [c](int index) { c->view()->setCurrentIndex(c->model()->index(index, c->modelColumn())); });
     if (style == Style::Editable) {
         QObject::connect(c, &QComboBox::editTextChanged, c, [this] {
             if (!settingFromCode_ && Change) Change();
@@ -640,8 +629,7 @@ void ComboBox::PerformPick(int index) {
 // ---- ScrollBar ------------------------------------------------------------------------------
 
 ScrollBar::ScrollBar(Container& parent, std::string name, Orientation o, int min, int max, int value)
-    : Control(parent, std::move(name),
-              new QScrollBar(o == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical)),
+    : Control(parent, std::move(name), new QScrollBar(o == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical)),
       lastChange_(value) {
     auto* s = static_cast<QScrollBar*>(Widget());
     s->setRange(min, max);
@@ -676,7 +664,6 @@ bool ScrollBar::SetValue(int v) {
 
 int ScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
 int ScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
-void ScrollBar::SetRange(int min, int max) { static_cast<QScrollBar*>(Widget())->setRange(min, max); }
 void ScrollBar::SetSmallChange(int n) { static_cast<QScrollBar*>(Widget())->setSingleStep(n); }
 void ScrollBar::SetLargeChange(int n) { static_cast<QScrollBar*>(Widget())->setPageStep(n); }
 

@@ -39,7 +39,6 @@ public:
 
     const std::string& Name() const { return name_; }
     QWidget* Widget() const { return widget_; }
-    Container& Parent() const { return parent_; }
 
     double Left() const { return left_; }
     double Top() const { return top_; }
@@ -131,9 +130,6 @@ public:
     // Transparent labels show their container through them (the default).
     void SetTransparent(bool t);
     void SetBorder(bool single);
-    // The label takes the size of its caption.
-    void SetAutoSize(bool on);
-    void SetWordWrap(bool on);
     // A label that acts as a button: a Tab stop, pressed with Space or Enter as with a click, heard
     // as a button by its caption.
     void SetPressable();
@@ -153,9 +149,7 @@ protected:
     std::string ShownName() const override { return caption_; }
 
 private:
-    void Fit();
     std::string caption_;
-    bool autoSize_ = false;
     bool pressable_ = false;
 };
 
@@ -279,7 +273,6 @@ public:
     bool SetValue(int v);
     int Min() const;
     int Max() const;
-    void SetRange(int min, int max);
     void SetSmallChange(int n);
     void SetLargeChange(int n);
 
@@ -315,7 +308,6 @@ public:
     using Canvas::BackColor;
     using Canvas::SetBackColor;
     using Control::Widget;
-
 };
 
 // The order in which Tab goes through the controls of one window: the first given, then the
@@ -336,8 +328,6 @@ public:
     }
     T& operator[](int index) { return *items_.at(static_cast<size_t>(index - first_)); }
     const T& operator[](int index) const { return *items_.at(static_cast<size_t>(index - first_)); }
-    int First() const { return first_; }
-    int Last() const { return first_ + static_cast<int>(items_.size()) - 1; }
 
 private:
     int first_;

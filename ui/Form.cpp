@@ -94,8 +94,7 @@ Form::Form(std::string name, Kind kind, ScaleMode scale, Colour back)
     AttachWidget(widget_);
     widget_->setObjectName(QString::fromStdString(name_));
     if (kind == Kind::Main) {
-        widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
+        widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     } else {
         widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }

@@ -31,7 +31,6 @@ public:
     ~Form() override;
 
     const std::string& Name() const { return name_; }
-    Kind WindowKind() const { return kind_; }
 
     double Left() const;
     double Top() const;
@@ -49,7 +48,6 @@ public:
     int ClientWidthPx() const;
     int ClientHeightPx() const;
     FrameMargins Frame() const { return frame_; }
-    bool FrameReported() const { return frameReported_; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 class QColor;
@@ -22,9 +23,9 @@ using Colour = uint32_t;
 constexpr Colour Rgb(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int RedOf(Colour c) { return c & 0xFF; }
-constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 namespace colours {
 constexpr Colour Black = Rgb(0, 0, 0);
@@ -71,6 +72,12 @@ enum ShiftState { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 // Mouse events carry the button (or, for moves, the buttons held), the shift state (1 shift,
 // 2 ctrl, 4 alt) and the place in the container's scale.
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+// Raises a window's event: runs its handler, when one is wired.
+template <class Event, class... Args>
+void Raise(const Event& event, Args&&... args) {
+    if (event) event(std::forward<Args>(args)...);
+}
 
 // Widget helpers shared by the kit's sources.
 QColor ToQColor(Colour c);

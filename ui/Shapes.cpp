@@ -217,8 +217,6 @@ void Shape::SetBorderColor(Colour c) { Assign(borderColour_, c); }
 
 void Shape::SetBorderWidth(int w) { Assign(borderWidth_, w); }
 
-void Shape::SetBorderVisible(bool v) { Assign(borderVisible_, v); }
-
 void Shape::SetFill(bool filled, Colour c) {
     if (filled == filled_ && c == fillColour_) return;
     Change change(*this);
@@ -228,7 +226,8 @@ void Shape::SetFill(bool filled, Colour c) {
 
 QRectF Shape::Outline() const {
     const Container& c = Owner();
-    QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_), c.PixelsFromUnits(height_));
+    QRectF box(c.PixelsFromUnits(left_), c.PixelsFromUnits(top_), c.PixelsFromUnits(width_),
+               c.PixelsFromUnits(height_));
     const bool square = kind_ == Kind::Square || kind_ == Kind::Circle || kind_ == Kind::RoundedSquare;
     if (square) {
         const double side = std::min(box.width(), box.height());
@@ -262,15 +261,11 @@ bool Shape::Touches(const QRect& area) const {
 void Shape::Paint(QPainter& p) const {
     const QRectF box = Outline();
     // The border lies inside the shape's box, as wide as the pen.
-    const double inset = borderVisible_ ? borderWidth_ / 2.0 : 0.0;
+    const double inset = borderWidth_ / 2.0;
     const QRectF inner = box.adjusted(inset, inset, -inset - 1, -inset - 1);
-    if (borderVisible_) {
-        QPen pen(ToQColor(borderColour_));
-        pen.setWidth(borderWidth_);
-        p.setPen(pen);
-    } else {
-        p.setPen(Qt::NoPen);
-    }
+    QPen pen(ToQColor(borderColour_));
+    pen.setWidth(borderWidth_);
+    p.setPen(pen);
     p.setBrush(filled_ ? QBrush(ToQColor(fillColour_)) : Qt::NoBrush);
     switch (kind_) {
         case Kind::Rectangle:
@@ -290,8 +285,8 @@ PixelRect Shape::Bounds() const {
     const Container& c = Owner();
     const double l = c.PixelsFromUnits(left_), t = c.PixelsFromUnits(top_);
     const double r = l + c.PixelsFromUnits(width_), b = t + c.PixelsFromUnits(height_);
-    return {static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1, static_cast<int>(std::ceil(r)) + 1,
-            static_cast<int>(std::ceil(b)) + 1};
+    return {static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1,
+            static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1};
 }
 
 }  // namespace kit

@@ -53,6 +53,7 @@ protected:
     public:
         explicit Change(Windowless& w) : w_(w), before_(w.Bounds()), wasVisible_(w.visible_) {}
         ~Change();
+
     private:
         Windowless& w_;
         PixelRect before_;
@@ -77,14 +78,12 @@ public:
     LineControl(Container& c, std::string name, Colour colour, int width);
 
     double X1() const { return x1_; }
-    double Y1() const { return y1_; }
     double X2() const { return x2_; }
     double Y2() const { return y2_; }
     // Moving an end to where it is already repaints nothing.
     void SetEnds(double x1, double y1, double x2, double y2);
     Colour BorderColor() const { return colour_; }
     void SetBorderColor(Colour c);
-    int BorderWidth() const { return width_; }
 
     void Paint(QPainter& p) const override;
     PixelRect Bounds() const override;
@@ -116,13 +115,9 @@ public:
 
     Colour BorderColor() const { return borderColour_; }
     void SetBorderColor(Colour c);
-    int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
-    // No border at all (transparent border style).
-    void SetBorderVisible(bool v);
 
     bool Filled() const { return filled_; }
-    Colour FillColor() const { return fillColour_; }
     void SetFill(bool filled, Colour c);
 
     void Paint(QPainter& p) const override;
@@ -139,7 +134,6 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Colour borderColour_ = colours::Black;
     int borderWidth_ = 1;
-    bool borderVisible_ = true;
     bool filled_ = false;
     Colour fillColour_ = colours::Black;
 };

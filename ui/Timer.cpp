@@ -152,12 +152,6 @@ void Timer::SetEnabled(bool on) {
     Apply();
 }
 
-void Timer::SetInterval(int ms) {
-    if (ms == interval_) return;
-    interval_ = ms;
-    Apply();
-}
-
 void Timer::AlignToWallClock() {
     if (aligned_) return;
     aligned_ = true;

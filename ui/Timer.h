@@ -20,8 +20,6 @@ public:
     const std::string& Name() const { return name_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    int Interval() const { return interval_; }
-    void SetInterval(int ms);
     // Keeps the ticks in step with the wall-clock second: the timer then ticks just after each
     // boundary of its interval within the second (its interval must divide 1000). All such timers
     // share one wake-up per step and tick in the order they were aligned, so a timer aligned after

@@ -30,10 +30,9 @@ bool SegmentsCross(const DrawOp& a, const DrawOp& b) {
 
 double SegmentDistance(const DrawOp& a, const DrawOp& b) {
     if (SegmentsCross(a, b)) return 0.0;
-    const double d = std::min({PointSegment2(a.x1, a.y1, b.x1, b.y1, b.x2, b.y2),
-                               PointSegment2(a.x2, a.y2, b.x1, b.y1, b.x2, b.y2),
-                               PointSegment2(b.x1, b.y1, a.x1, a.y1, a.x2, a.y2),
-                               PointSegment2(b.x2, b.y2, a.x1, a.y1, a.x2, a.y2)});
+    const double d = std::min(
+        {PointSegment2(a.x1, a.y1, b.x1, b.y1, b.x2, b.y2), PointSegment2(a.x2, a.y2, b.x1, b.y1, b.x2, b.y2),
+         PointSegment2(b.x1, b.y1, a.x1, a.y1, a.x2, a.y2), PointSegment2(b.x2, b.y2, a.x1, a.y1, a.x2, a.y2)});
     return std::sqrt(d);
 }
 

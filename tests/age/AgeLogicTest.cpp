@@ -13,19 +13,19 @@ TEST(ReadBirth, TwoDigitYearsRolloverAndRounding) {
         BirthMoment out;
     } cases[] = {
         {{"07", "10", "1967", "00", "00"}, {1967, 10, 7, 0, 0}},
-        {{"1", "13", "1990", "0", "0"}, {1991, 1, 1, 0, 0}},     // month 13: January of the next year
-        {{"15", "0", "1990", "0", "0"}, {1989, 12, 15, 0, 0}},   // month 0: December of the year before
-        {{"32", "1", "2000", "0", "0"}, {2000, 2, 1, 0, 0}},     // days run on into February
-        {{"0", "3", "2001", "0", "0"}, {2001, 2, 28, 0, 0}},     // day 0: the last day of the month before
+        {{"1", "13", "1990", "0", "0"}, {1991, 1, 1, 0, 0}},    // month 13: January of the next year
+        {{"15", "0", "1990", "0", "0"}, {1989, 12, 15, 0, 0}},  // month 0: December of the year before
+        {{"32", "1", "2000", "0", "0"}, {2000, 2, 1, 0, 0}},    // days run on into February
+        {{"0", "3", "2001", "0", "0"}, {2001, 2, 28, 0, 0}},    // day 0: the last day of the month before
         {{"-30", "3", "2000", "0", "0"}, {2000, 1, 30, 0, 0}},  // day -29 is 31 January
-        {{"", "3", "2000", "", ""}, {2000, 2, 29, 0, 0}},        // empty fields read as 0
+        {{"", "3", "2000", "", ""}, {2000, 2, 29, 0, 0}},       // empty fields read as 0
         {{"1", "1", "", "0", "0"}, {2000, 1, 1, 0, 0}},
         {{"1", "1", "67", "0", "0"}, {1967, 1, 1, 0, 0}},
         {{"1", "1", "29", "0", "0"}, {2029, 1, 1, 0, 0}},
         {{"1", "1", "30", "0", "0"}, {1930, 1, 1, 0, 0}},
-        {{"1", "1", "100", "0", "0"}, {100, 1, 1, 0, 0}},        // three digits stand as typed
-        {{"1", "1", "1999", "7", "75"}, {1999, 1, 1, 8, 15}},    // minutes carry into the hour
-        {{"1", "1", "1999", "7", "-5"}, {1999, 1, 1, 6, 55}},    // and borrow from it
+        {{"1", "1", "100", "0", "0"}, {100, 1, 1, 0, 0}},      // three digits stand as typed
+        {{"1", "1", "1999", "7", "75"}, {1999, 1, 1, 8, 15}},  // minutes carry into the hour
+        {{"1", "1", "1999", "7", "-5"}, {1999, 1, 1, 6, 55}},  // and borrow from it
         {{"1", "1", "1999", "23", "59"}, {1999, 1, 1, 23, 59}},
         {{"7.5", "2.5", " 1 967", "6.5", "0"}, {1967, 2, 8, 6, 0}},  // halves to even, blanks passed over
         {{"3rd", "5.", "1970ad", "12h", "x"}, {1970, 5, 3, 12, 0}},  // the leading number only
@@ -40,15 +40,12 @@ TEST(ReadBirth, TwoDigitYearsRolloverAndRounding) {
 
 TEST(ReadBirth, NoValidMoment) {
     const BirthFields cases[] = {
-        {"40000", "1", "1990", "0", "0"},  // beyond 16 bits
-        {"1", "1", "1990", "0", "-32769"},
-        {"1", "1", "10000", "0", "0"},     // years outside 100 to 9999
-        {"1", "1", "-5", "0", "0"},
-        {"1", "13", "9999", "0", "0"},     // rollover past 9999
-        {"0", "1", "100", "0", "0"},       // and before 100
-        {"1", "1", "1990", "24", "0"},     // the time outside the day
-        {"1", "1", "1990", "23", "60"},
-        {"1", "1", "1990", "0", "-1"},
+        {"40000", "1", "1990", "0", "0"},                                  // beyond 16 bits
+        {"1", "1", "1990", "0", "-32769"}, {"1", "1", "10000", "0", "0"},  // years outside 100 to 9999
+        {"1", "1", "-5", "0", "0"},        {"1", "13", "9999", "0", "0"},  // rollover past 9999
+        {"0", "1", "100", "0", "0"},                                       // and before 100
+        {"1", "1", "1990", "24", "0"},                                     // the time outside the day
+        {"1", "1", "1990", "23", "60"},    {"1", "1", "1990", "0", "-1"},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(age::ReadBirth(c)) << c.day << '.' << c.month << '.' << c.year << ' ' << c.hour << ':' << c.minute;
@@ -59,12 +56,13 @@ TEST(ZodiacSign, BoundariesOnTheTypedMonthAndDay) {
         double month, day;
         const char* sign;
     } cases[] = {
-        {1, 20, "Steinbock"}, {1, 21, "Wassermann"}, {2, 19, "Wassermann"}, {2, 20, "Fische"},
-        {3, 20, "Fische"},    {3, 21, "Widder"},     {4, 21, "Stier"},      {5, 21, "Zwillinge"},
-        {6, 22, "Krebs"},     {7, 22, "Krebs"},      {7, 23, "Löwe"},       {8, 23, "Löwe"},
-        {8, 24, "Jungfrau"},  {9, 24, "Waage"},      {10, 7, "Waage"},      {10, 24, "Skorpion"},
-        {11, 23, "Schütze"},  {12, 21, "Schütze"},   {12, 22, "Steinbock"},
-        {1, 32, "Wassermann"},  // the typed day, before it runs on into February
+        {1, 20, "Steinbock"},   {1, 21, "Wassermann"}, {2, 19, "Wassermann"},
+        {2, 20, "Fische"},      {3, 20, "Fische"},     {3, 21, "Widder"},
+        {4, 21, "Stier"},       {5, 21, "Zwillinge"},  {6, 22, "Krebs"},
+        {7, 22, "Krebs"},       {7, 23, "Löwe"},       {8, 23, "Löwe"},
+        {8, 24, "Jungfrau"},    {9, 24, "Waage"},      {10, 7, "Waage"},
+        {10, 24, "Skorpion"},   {11, 23, "Schütze"},   {12, 21, "Schütze"},
+        {12, 22, "Steinbock"},  {1, 32, "Wassermann"},  // the typed day, before it runs on into February
         {1, 20.5, "Steinbock"}, {12, 0, "Schütze"},
     };
     for (const auto& c : cases) {
@@ -136,7 +134,8 @@ TEST(ComputeAge, WeekdayOfTheDateAfterRolloverAndSignOfTheTypedOne) {
 
 TEST(NumberText, PlainDecimalWithoutLeadingZeros) {
     const std::pair<const char*, const char*> cases[] = {
-        {"07", "7"}, {"1967", "1967"}, {"7.5", "7.5"}, {"-3", "-3"}, {"", "0"}, {"x", "0"}, {" 1 2", "12"}, {"0.50", "0.5"},
+        {"07", "7"}, {"1967", "1967"}, {"7.5", "7.5"}, {"-3", "-3"},
+        {"", "0"},   {"x", "0"},       {" 1 2", "12"}, {"0.50", "0.5"},
     };
     for (const auto& [field, text] : cases) EXPECT_EQ(age::NumberText(field), text) << field;
 }

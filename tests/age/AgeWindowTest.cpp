@@ -33,7 +33,8 @@ protected:
     }
     frmErgebnis& Age() { return Forms::AgeCalc(); }
 
-    void Birth(const char* day, const char* month, const char* year, const char* hour = "00", const char* minute = "00") {
+    void Birth(const char* day, const char* month, const char* year, const char* hour = "00",
+               const char* minute = "00") {
         Age().Text1.SetText(day);
         Age().Text2.SetText(month);
         Age().Text3.SetText(year);
@@ -42,9 +43,8 @@ protected:
     }
     std::vector<std::string> Figures() {
         frmErgebnis& a = Age();
-        return {a.lblJahreAlt.Caption(),   a.lblMonateAlt.Caption(),  a.lblWochenAlt.Caption(),
-                a.lblTageAlt.Caption(),    a.lblStundenAlt.Caption(), a.lblMinutenAlt.Caption(),
-                a.lblSekundenAlt.Caption()};
+        return {a.lblJahreAlt.Caption(),   a.lblMonateAlt.Caption(),  a.lblWochenAlt.Caption(),  a.lblTageAlt.Caption(),
+                a.lblStundenAlt.Caption(), a.lblMinutenAlt.Caption(), a.lblSekundenAlt.Caption()};
     }
     std::vector<std::string> Listed() {
         std::vector<std::string> names;
@@ -150,8 +150,9 @@ TEST_F(AgeWindow, StoringAnnaTwiceAndAnnaAgain) {
     Birth("1", "2", "1999", "3", "4");
     StoreAs("anna");
     EXPECT_EQ(Listed(), std::vector<std::string>{"Anna"});
-    EXPECT_EQ(Ini(), "[AgeCalc]\r\nLastUser=anna\r\nUsers=1\r\nUser1=Anna\r\n"
-                     "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
+    EXPECT_EQ(Ini(),
+              "[AgeCalc]\r\nLastUser=anna\r\nUsers=1\r\nUser1=Anna\r\n"
+              "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
 }
 
 // Real keys into the name box: select what it holds and type over it.
@@ -236,8 +237,9 @@ TEST_F(AgeWindow, StoringAPersonIsOneReplace) {
     Birth("01", "02", "1990", "12", "30");
     StoreAs("Bert");
     EXPECT_EQ(replacements.Count("Kronavel.ini"), 1);
-    EXPECT_EQ(Ini(), "[AgeCalc]\r\nUsers=2\r\nUser1=Anna\r\nLastUser=Bert\r\nUser2=Bert\r\n"
-                     "[Bert]\r\nDay=01\r\nMonth=02\r\nYear=1990\r\nHour=12\r\nMin=30\r\n");
+    EXPECT_EQ(Ini(),
+              "[AgeCalc]\r\nUsers=2\r\nUser1=Anna\r\nLastUser=Bert\r\nUser2=Bert\r\n"
+              "[Bert]\r\nDay=01\r\nMonth=02\r\nYear=1990\r\nHour=12\r\nMin=30\r\n");
     Birth("02", "02", "1990", "12", "30");
     StoreAs("Bert");
     EXPECT_EQ(replacements.Count("Kronavel.ini"), 2);
@@ -314,10 +316,14 @@ protected:
     }
     // Each person of the file with their five fields, in the order of the list.
     const std::vector<std::pair<std::string, std::vector<std::string>>> people = {
-        {"Anna", {"07", "10", "1967", "06", "30"}},          {"a=b", {"01", "02", "1971", "03", "04"}},
-        {"x]", {"11", "12", "1982", "13", "14"}},            {"a]b", {"21", "03", "1993", "23", "59"}},
-        {"%Rabatt", {"15", "05", "2004", "12", "00"}},       {"Jürgen Bäcker", {"29", "02", "1956", "00", "05"}},
-        {"Käthe Großmann", {"31", "12", "1999", "23", "58"}}, {"Zoë", {"05", "06", "2010", "08", "15"}},
+        {"Anna", {"07", "10", "1967", "06", "30"}},
+        {"a=b", {"01", "02", "1971", "03", "04"}},
+        {"x]", {"11", "12", "1982", "13", "14"}},
+        {"a]b", {"21", "03", "1993", "23", "59"}},
+        {"%Rabatt", {"15", "05", "2004", "12", "00"}},
+        {"Jürgen Bäcker", {"29", "02", "1956", "00", "05"}},
+        {"Käthe Großmann", {"31", "12", "1999", "23", "58"}},
+        {"Zoë", {"05", "06", "2010", "08", "15"}},
     };
 };
 
@@ -392,14 +398,9 @@ TEST_F(AgeWindow, EveryBoxIsHeardByWhatItHoldsNotByItsText) {
     Birth("12", "5", "1980", "7", "30");
     Age().Combo1.SetText("Erika");
     const std::pair<const kit::Control*, const char*> named[] = {
-        {&Age().Combo1, "Name"},
-        {&Age().Text1, "Geburtstag Tag"},
-        {&Age().Text2, "Geburtstag Monat"},
-        {&Age().Text3, "Geburtstag Jahr"},
-        {&Age().Text4, "Geburtszeit Stunde"},
-        {&Age().Text5, "Geburtszeit Minute"},
-        {&Age().Command1, "Speichern"},
-        {&Age().Command2, "Biorhythmus"},
+        {&Age().Combo1, "Name"},           {&Age().Text1, "Geburtstag Tag"},     {&Age().Text2, "Geburtstag Monat"},
+        {&Age().Text3, "Geburtstag Jahr"}, {&Age().Text4, "Geburtszeit Stunde"}, {&Age().Text5, "Geburtszeit Minute"},
+        {&Age().Command1, "Speichern"},    {&Age().Command2, "Biorhythmus"},
     };
     for (const auto& [control, name] : named) EXPECT_EQ(Heard(*control), name) << control->Name();
     // The name box's value is the name typed; its text field is called as the box is.

@@ -45,8 +45,8 @@ TEST(PeopleStore, NamesTheFileCannotHoldComeBackThroughIt) {
     // Each name is a person of its own; stored one after another, each reads back its own fields
     // and the list reads back every name as typed.
     const std::vector<std::string> names = {
-        "Anna", " Anna", "Anna ", "  Anna", "a]b", "a=b", "[x]", "a\nb", "a b", "a\tb", "a\rb",
-        "%", "%41", "%%20Anna", "50%", "\x01", " ", "Zoë ", "%a%5Db", "%Rabatt", "x]", "[a=b]",
+        "Anna", " Anna", "Anna ",    "  Anna", "a]b",  "a=b", "[x]",  "a\nb",   "a b",     "a\tb", "a\rb",
+        "%",    "%41",   "%%20Anna", "50%",    "\x01", " ",   "Zoë ", "%a%5Db", "%Rabatt", "x]",   "[a=b]",
     };
     std::string file;
     std::vector<std::string> listed;
@@ -97,15 +97,17 @@ TEST(PeopleStore, AStoredTextIsAnEscapeOnlyWhenThisProgramWritesItSo) {
 
 TEST(PeopleStore, FilesOfEarlierVersionsKeepTheirPeople) {
     // Written by an earlier version: "a]b" and " Anna" escaped, values and sections alike.
-    const std::string earlier = "[AgeCalc]\r\nLastUser=%a%5Db\r\nUsers=3\r\nUser1=%a%5Db\r\nUser2=%%20Anna\r\n"
-                                "User3=Carla\r\n[%a%5Db]\r\nDay=1\r\nYear=1901\r\n[%%20Anna]\r\nDay=2\r\n"
-                                "Year=1902\r\n[Carla]\r\nDay=3\r\nYear=1903\r\n";
+    const std::string earlier =
+        "[AgeCalc]\r\nLastUser=%a%5Db\r\nUsers=3\r\nUser1=%a%5Db\r\nUser2=%%20Anna\r\n"
+        "User3=Carla\r\n[%a%5Db]\r\nDay=1\r\nYear=1901\r\n[%%20Anna]\r\nDay=2\r\n"
+        "Year=1902\r\n[Carla]\r\nDay=3\r\nYear=1903\r\n";
     const ini::Document doc(earlier);
     std::vector<std::string> listed;
     for (int i = 1; i <= 3; ++i) listed.push_back(TypedName(*doc.Read("AgeCalc", "User" + std::to_string(i))));
     EXPECT_EQ(listed, (std::vector<std::string>{"a]b", " Anna", "Carla"}));
     for (size_t i = 0; i < listed.size(); ++i)
-        EXPECT_EQ(people::FindPerson(listed[i], ReaderOf(earlier)).birth[2], "190" + std::to_string(i + 1)) << listed[i];
+        EXPECT_EQ(people::FindPerson(listed[i], ReaderOf(earlier)).birth[2], "190" + std::to_string(i + 1))
+            << listed[i];
 
     // Storing them again changes their own sections and adds none.
     std::string file = earlier;
@@ -120,8 +122,9 @@ TEST(PeopleStore, FilesOfEarlierVersionsKeepTheirPeople) {
 }
 
 TEST(PeopleStore, SectionsNamedAsTypedElsewhereAreFound) {
-    const std::string windows = "[AgeCalc]\r\nUsers=4\r\nUser1=a=b\r\nUser2=x]\r\nUser3=a]b\r\nUser4=%Rabatt\r\n"
-                                "[a=b]\r\nDay=1\r\n[x]]\r\nDay=2\r\n[a]b]\r\nDay=3\r\n[%Rabatt]\r\nDay=4\r\n";
+    const std::string windows =
+        "[AgeCalc]\r\nUsers=4\r\nUser1=a=b\r\nUser2=x]\r\nUser3=a]b\r\nUser4=%Rabatt\r\n"
+        "[a=b]\r\nDay=1\r\n[x]]\r\nDay=2\r\n[a]b]\r\nDay=3\r\n[%Rabatt]\r\nDay=4\r\n";
     const ini::Document doc(windows);
     for (int i = 1; i <= 4; ++i) {
         const std::string name = TypedName(*doc.Read("AgeCalc", "User" + std::to_string(i)));
@@ -175,8 +178,9 @@ TEST(PeopleStore, AnnaTwiceIsListedOnce) {
                              }));
     // The file keeps one section, named as first written.
     const std::string file = Apply(Apply("", *first), *again);
-    EXPECT_EQ(file, "[AgeCalc]\r\nLastUser=anna\r\nUsers=1\r\nUser1=Anna\r\n"
-                    "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
+    EXPECT_EQ(file,
+              "[AgeCalc]\r\nLastUser=anna\r\nUsers=1\r\nUser1=Anna\r\n"
+              "[Anna]\r\nDay=1\r\nMonth=2\r\nYear=1999\r\nHour=3\r\nMin=4\r\n");
 }
 
 TEST(PeopleStore, NothingForThePlaceholderOrAnEmptyName) {

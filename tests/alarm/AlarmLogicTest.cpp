@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "alarm/TimeText.h"
 #include "clock/FaceLayout.h"
-#include "clock/Hands.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(CheckAlarm, RingsOnceEverySecondOfItsMinuteOnly) {
     for (int i = 0; i < 180; ++i) {  // 07:29:00 to 07:31:59, one check a second
         t.second = i % 60;
         t.minute = 29 + i / 60;
-        const std::string text = dial::TimeText(t);
+        const std::string text = alarms::TimeText(t);
         if (CheckAlarm(true, ReadHourMinute(text), alarm).Ring) {
             ++rings;
             if (first.empty()) first = text;
@@ -119,13 +119,9 @@ TEST(PressSwitchesAlarmOff, HourAndMinuteComparedEachOnItsOwn) {
         bool off;
     };
     const Case cases[] = {
-        {true, "18:45:00", true},
-        {true, "18:30:00", true},
-        {true, "18:15:00", false},
+        {true, "18:45:00", true},  {true, "18:30:00", true},  {true, "18:15:00", false},
         {true, "19:10:00", false},  // later in the day, but 10 is below 30
-        {true, "19:40:00", true},
-        {true, "17:45:00", false},
-        {false, "18:45:00", false},
+        {true, "19:40:00", true},  {true, "17:45:00", false}, {false, "18:45:00", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PressSwitchesAlarmOff(c.on, ReadHourMinute(c.time), alarm), c.off) << c.time << " on=" << c.on;
@@ -138,14 +134,10 @@ TEST(MinutesAhead, Cases) {
         const char* ahead;
     };
     const Case cases[] = {
-        {"18:30:00", 480, "02:30"},
-        {"09:00:00", 61, "10:01"},
-        {"23:59:00", 1, "00:00"},
-        {"09:05:59", 1, "09:06"},  // the seconds play no part
-        {"10:15:50", 1, "10:16"},
-        {"12:59:00", 1, "13:00"},
-        {"00:00:00", 480, "08:00"},
-        {"99:99:00", 1, "00:00"},  // a damaged text runs over to midnight at once
+        {"18:30:00", 480, "02:30"}, {"09:00:00", 61, "10:01"},
+        {"23:59:00", 1, "00:00"},   {"09:05:59", 1, "09:06"},  // the seconds play no part
+        {"10:15:50", 1, "10:16"},   {"12:59:00", 1, "13:00"},
+        {"00:00:00", 480, "08:00"}, {"99:99:00", 1, "00:00"},  // a damaged text runs over to midnight at once
     };
     for (const auto& c : cases) EXPECT_EQ(MinutesAhead(c.time, c.n), c.ahead) << c.time << " + " << c.n;
 }
@@ -155,7 +147,7 @@ TEST(MinutesAhead, MatchesMinutesOfTheDayForEveryStart) {
         platform::LocalTime t;
         t.hour = start / 60;
         t.minute = start % 60;
-        const std::string text = dial::TimeText(t);
+        const std::string text = alarms::TimeText(t);
         for (int32_t n : {1, 59, 60, 61, 479, 480}) {
             const int target = (start + n) % (24 * 60);
             char expected[8];

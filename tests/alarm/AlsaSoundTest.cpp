@@ -82,7 +82,7 @@ TEST(AlsaSoundOutput, DefaultDeviceReceivesTheRecordingsFormatAndExactlyItsSampl
 
 TEST(AlsaSoundOutput, WithoutAUsableDeviceNothingPlaysAndNothingIsPrinted) {
     const char* devices[] = {
-        "",                // no default device at all
+        "",                  // no default device at all
         "type hw\n card 7",  // a sound card that is not there
         // a device that takes one channel only, while the alarm has two
         "type multi\n slaves.a.pcm { type null }\n slaves.a.channels 1\n bindings.0.slave a\n bindings.0.channel 0",

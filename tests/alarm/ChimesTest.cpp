@@ -14,9 +14,9 @@ Sounds Played(const ChimeStep& step) { return Sounds(step.Sounds.begin(), step.S
 
 // The chime check at `time` after a check that saw `before`, with the alarm time text 07:00.
 ChimeStep CheckAt(const char* before, const char* time, ChimeBoxes boxes, bool alarmRinging) {
-    const ChimeMemory last = ChimeMemory::Of(dial::ReadNowTime(before));
+    const ChimeMemory last = ChimeMemory::Of(alarms::ReadNowTime(before));
     const ChimeAlarm alarm{alarmRinging, *ReadAlarmTime("07:00"), ReadHourMinute(time)};
-    return CheckChimes(dial::ReadNowTime(time), last, boxes, alarm);
+    return CheckChimes(alarms::ReadNowTime(time), last, boxes, alarm);
 }
 
 TEST(Chimes, WhatOneCheckPlaysInOrder) {
@@ -48,31 +48,30 @@ TEST(Chimes, WhatOneCheckPlaysInOrder) {
     for (const auto& c : cases) {
         const ChimeStep step = CheckAt(c.before, c.now, c.boxes, c.alarmRinging);
         EXPECT_EQ(Played(step), c.played) << c.before << " -> " << c.now;
-        EXPECT_EQ(step.Memory, ChimeMemory::Of(dial::ReadNowTime(c.now))) << c.now;
+        EXPECT_EQ(step.Memory, ChimeMemory::Of(alarms::ReadNowTime(c.now))) << c.now;
     }
 }
 
 TEST(Chimes, ChimesOfTheAlarmMinuteAreDroppedNotMadeUp) {
     const ChimeBoxes all{true, true, true};
     const AlarmTime alarm = *ReadAlarmTime("07:00");
-    ChimeMemory memory = ChimeMemory::Of(dial::ReadNowTime("06:59:59"));
+    ChimeMemory memory = ChimeMemory::Of(alarms::ReadNowTime("06:59:59"));
     platform::LocalTime t;
     t.hour = 7;
     // The alarm rings through 07:00; twenty checks a second see the same second.
     for (int second = 0; second < 60; ++second) {
         t.second = second;
-        const std::string text = dial::TimeText(t);
+        const std::string text = alarms::TimeText(t);
         for (int tick = 0; tick < 20; ++tick) {
-            const ChimeStep step = CheckChimes(dial::ReadNowTime(text), memory, all,
-                                               {true, alarm, ReadHourMinute(text)});
+            const ChimeStep step =
+                CheckChimes(alarms::ReadNowTime(text), memory, all, {true, alarm, ReadHourMinute(text)});
             ASSERT_TRUE(step.Sounds.empty()) << text;
             memory = step.Memory;
         }
     }
     // 07:01: the alarm check cleared AlarmRinging; the hour chime of 7 o'clock stays lost.
     const char* next = "07:01:00";
-    const ChimeStep step = CheckChimes(dial::ReadNowTime(next), memory, all,
-                                       {false, alarm, ReadHourMinute(next)});
+    const ChimeStep step = CheckChimes(alarms::ReadNowTime(next), memory, all, {false, alarm, ReadHourMinute(next)});
     EXPECT_EQ(Played(step), (Sounds{"schime", "mchime"}));
 }
 

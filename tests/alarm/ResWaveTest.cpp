@@ -23,10 +23,8 @@ TEST(PlayResWave, PlaysTheNamedRecordingWhateverTheLetterCase) {
         platform::PcmFormat format;
         size_t dataBytes;
     } cases[] = {
-        {"alarm", "ALARM", {2, 22050, 8}, 22866},
-        {"ALARM", "ALARM", {2, 22050, 8}, 22866},
-        {"hchime", "HCHIME", {1, 22050, 16}, 29352},
-        {"mChime", "MCHIME", {2, 22050, 8}, 12600},
+        {"alarm", "ALARM", {2, 22050, 8}, 22866},    {"ALARM", "ALARM", {2, 22050, 8}, 22866},
+        {"hchime", "HCHIME", {1, 22050, 16}, 29352}, {"mChime", "MCHIME", {2, 22050, 8}, 12600},
         {"schime", "SCHIME", {1, 44100, 16}, 17224},
     };
     for (const Case& c : cases) {

@@ -128,7 +128,8 @@ TEST(WaveRead, SkipsOtherChunksAndFindsTheSamplesInPlace) {
         {"fmt with extension field, odd chunks around the samples",
          Riff({{"fmt ", FmtBody(1, 2, 22050, 8, 2)}, {"junk", Ramp(7, 3)}, {"data", samples}, {"LIST", odd}})},
         {"samples before the format", Riff({{"data", samples}, {"fmt ", FmtBody(1, 2, 22050, 8)}})},
-        {"bytes after the RIFF end", [&] {
+        {"bytes after the RIFF end",
+         [&] {
              Bytes b = Riff({{"fmt ", FmtBody(1, 2, 22050, 8)}, {"data", samples}});
              b.insert(b.end(), {0xde, 0xad, 0xbe, 0xef, 0xff, 0xff, 0xff, 0xff, 0});
              return b;
@@ -167,7 +168,8 @@ TEST(WaveRead, PlaysWholeFramesOnly) {
 // 22 channels, 24 rate, 34 bits, 36 "LIST", 40 its size, 48 "data", 52 its size, 56 samples,
 // 64 "cue ", 68 its size, 72 its body, 76 end.
 Bytes GoodImage() {
-    return Riff({{"fmt ", FmtBody(1, 2, 22050, 16)}, {"LIST", Ramp(1, 3)}, {"data", Ramp(10, 8)}, {"cue ", Ramp(0, 4)}});
+    return Riff(
+        {{"fmt ", FmtBody(1, 2, 22050, 16)}, {"LIST", Ramp(1, 3)}, {"data", Ramp(10, 8)}, {"cue ", Ramp(0, 4)}});
 }
 
 TEST(WaveRead, DamagedImagesGiveNothing) {

@@ -117,8 +117,8 @@ TEST_F(BioWindow, ChartDatesThatDoNotExist) {
     const struct {
         const char *day, *month, *year;
         bool drawn;
-    } cases[] = {{"31", "2", "2009", false}, {"29", "2", "2000", true},  {"29", "2", "2001", false},
-                 {"31", "12", "1910", true},  {"1", "1", "1900", true},   {"29", "2", "1900", false},
+    } cases[] = {{"31", "2", "2009", false}, {"29", "2", "2000", true}, {"29", "2", "2001", false},
+                 {"31", "12", "1910", true}, {"1", "1", "1900", true},  {"29", "2", "1900", false},
                  {"31", "12", "2099", true}};
     for (const auto& c : cases) {
         messages.clear();
@@ -190,10 +190,10 @@ TEST_F(BioWindow, ReadOutUnderTheMouse) {
         QPoint at;  // pixels: 15 twips each
         const char *moment, *percent;
     } cases[] = {
-        {{256, 8}, "15.06.2009", "  100%"},             // X 3840, Y 120
-        {{264, 152}, "15.06.2009 12:00:00", "  0%"},    // X 3960, Y 2280
-        {{264, 296}, "15.06.2009 12:00:00", "  -100%"}, // Y 4440
-        {{0, 300}, "30.05.2009", "  -100%"},            // Y 4500: below the band the percentage stays
+        {{256, 8}, "15.06.2009", "  100%"},              // X 3840, Y 120
+        {{264, 152}, "15.06.2009 12:00:00", "  0%"},     // X 3960, Y 2280
+        {{264, 296}, "15.06.2009 12:00:00", "  -100%"},  // Y 4440
+        {{0, 300}, "30.05.2009", "  -100%"},             // Y 4500: below the band the percentage stays
     };
     for (const auto& c : cases) {
         MoveTo(chart, c.at);
@@ -280,7 +280,9 @@ TEST_F(BioWindow, ATwoDigitYearLeavesTheBirthYearUnpicked) {
 // ---- From the keyboard and through a screen reader ---------------------------------------------
 
 void PressKey(QWidget* w, int key) {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
+                         : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                 : QString();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -304,10 +306,12 @@ TEST_F(BioWindow, TheGroupSwitchesAreButtonsPressedWithSpaceOrEnter) {
         EXPECT_EQ(heard->role(), QAccessible::Button) << index;
         EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), caption);
         EXPECT_TRUE(heard->state().focusable) << index;
-        EXPECT_TRUE(heard->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << index;
+        EXPECT_TRUE(heard->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << index;
     }
     // A screen reader presses as the keys do.
-    QAccessible::queryAccessibleInterface(Group(10))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(Group(10))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Bio().ChartType, 2);
     // "<<Heute" sets the chart date back to today.
     Bio().Combo6.SetText("2000");
@@ -328,13 +332,15 @@ TEST_F(BioWindow, TabGoesThroughTheDateTheChartTheGroupsAndTheCloseButton) {
     }
     EXPECT_EQ(cycle, (std::vector<std::string>{"Combo4", "Combo5", "Combo6", "Label40(7)", "Picture1", "Label40(11)",
                                                "Label40(10)", "Label40(9)", "Command1", "Combo4"}));
-    const std::pair<kit::ComboBox*, const char*> lists[] = {{&Bio().Combo4, "Tag"}, {&Bio().Combo5, "Monat"}, {&Bio().Combo6, "Jahr"}};
+    const std::pair<kit::ComboBox*, const char*> lists[] = {
+        {&Bio().Combo4, "Tag"}, {&Bio().Combo5, "Monat"}, {&Bio().Combo6, "Jahr"}};
     for (const auto& [list, name] : lists) {
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list->Widget());
         EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), name);
         EXPECT_EQ(heard->text(QAccessible::Value).toStdString(), list->Text());
     }
-    for (const kit::Control* held : std::initializer_list<const kit::Control*>{&Bio().Combo1, &Bio().Combo2, &Bio().Combo3, &Bio().Combo11})
+    for (const kit::Control* held :
+         std::initializer_list<const kit::Control*>{&Bio().Combo1, &Bio().Combo2, &Bio().Combo3, &Bio().Combo11})
         EXPECT_FALSE(held->Widget()->isVisible()) << held->Name();
 }
 
@@ -347,8 +353,9 @@ TEST_F(BioWindow, TheArrowsMoveTheReadOutFromDayToDayWithinTheChart) {
         int key, times;
         const char* moment;
     } moves[] = {
-        {Qt::Key_Right, 1, "16.06.2009"}, {Qt::Key_Left, 2, "14.06.2009"},
-        {Qt::Key_Left, 40, "30.05.2009"},  // the chart's first day
+        {Qt::Key_Right, 1, "16.06.2009"},
+        {Qt::Key_Left, 2, "14.06.2009"},
+        {Qt::Key_Left, 40, "30.05.2009"},   // the chart's first day
         {Qt::Key_Right, 40, "29.06.2009"},  // its last
     };
     for (const auto& m : moves) {

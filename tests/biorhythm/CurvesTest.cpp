@@ -26,10 +26,10 @@ TEST(CycleStartX, TheColumnOfTheDayTheCycleBegan) {
         int period;
         int32_t x;
     } cases[] = {
-        {0, 23, 3840}, {0, 53, 3840},     // on the birth date every cycle begins in the chart date's column
-        {23, 23, 3840}, {46, 23, 3840},   // whole cycles later
-        {23, 28, -1680},                  // day 23 of the 28-day cycle
-        {-1, 23, -1440}, {-1, 28, -2640}, // before the birth date: the last day of a cycle
+        {0, 23, 3840},   {0, 53, 3840},    // on the birth date every cycle begins in the chart date's column
+        {23, 23, 3840},  {46, 23, 3840},   // whole cycles later
+        {23, 28, -1680},                   // day 23 of the 28-day cycle
+        {-1, 23, -1440}, {-1, 28, -2640},  // before the birth date: the last day of a cycle
         {-23, 23, 3840}, {5, 33, 2640},
     };
     for (const auto& c : cases) EXPECT_EQ(bio::CycleStartX(c.span, c.period), c.x) << c.span << " / " << c.period;
@@ -59,12 +59,12 @@ TEST(Curves, ChartDate23DaysOnAndOneDayBefore) {
     const auto later = bio::GroupCurves(Group::Primary, 23);
     EXPECT_EQ(later[0].points.front(), (Point{4080, 2280}));   // 23 days: placed as on the birth date
     EXPECT_EQ(later[1].points.front(), (Point{-1440, 2280}));  // 28 days: X = -1440, D = 5040
-    EXPECT_NEAR(YAt(later[1].points, 5040), 2280, 10);          // rises through zero again at D
+    EXPECT_NEAR(YAt(later[1].points, 5040), 2280, 10);         // rises through zero again at D
     EXPECT_LT(YAt(later[1].points, 5041), YAt(later[1].points, 5040));
 
     const auto before = bio::GroupCurves(Group::Primary, -1);
     EXPECT_EQ(before[0].points.front(), (Point{-1200, 2280}));  // start column -1440
-    EXPECT_NEAR(YAt(before[0].points, 4080), 2280, 10);          // D = 4080
+    EXPECT_NEAR(YAt(before[0].points, 4080), 2280, 10);         // D = 4080
     EXPECT_LT(YAt(before[0].points, 4081), YAt(before[0].points, 4080));
 }
 
@@ -74,13 +74,20 @@ TEST(Curves, GroupsInTheirColoursAndOrder) {
         {Group::Primary, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
         {Group::Secondary, {{255, 255, 0}, {255, 0, 255}, {0, 255, 255}}},
         {Group::Astrological,
-         {{255, 200, 100}, {255, 200, 100}, {100, 200, 255}, {100, 200, 255}, {200, 255, 100}, {200, 255, 100},
-          {255, 255, 255}, {255, 255, 255}}},
+         {{255, 200, 100},
+          {255, 200, 100},
+          {100, 200, 255},
+          {100, 200, 255},
+          {200, 255, 100},
+          {200, 255, 100},
+          {255, 255, 255},
+          {255, 255, 255}}},
     };
     for (const auto& [group, colours] : expected) {
         const auto curves = bio::GroupCurves(group, 9000);
         ASSERT_EQ(curves.size(), colours.size());
-        for (size_t i = 0; i < curves.size(); ++i) EXPECT_EQ(curves[i].colour, colours[i]) << static_cast<int>(group) << ' ' << i;
+        for (size_t i = 0; i < curves.size(); ++i)
+            EXPECT_EQ(curves[i].colour, colours[i]) << static_cast<int>(group) << ' ' << i;
     }
 }
 
@@ -104,26 +111,30 @@ TEST(Curves, ASecondaryCurveIsTheMeanOfItsTwoPrimaryWaves) {
     EXPECT_NE(secondary[0].points.front().y, 2280);
 }
 
+// Each group switch draws its own group, and a repaint finds the switch of the group it shows.
+TEST(GroupLabels, EachGroupHasOneLabelAndBack) {
+    for (const Group g : {Group::Primary, Group::Secondary, Group::Astrological})
+        EXPECT_EQ(bio::GroupOfLabel(bio::LabelOfGroup(g)), g) << static_cast<int>(g);
+    EXPECT_EQ(bio::GroupOfLabel(bio::kPrimaryLabel), Group::Primary);
+    for (const int label : {0, 1, 8, 12, 32, bio::kTodayLabel}) EXPECT_FALSE(bio::GroupOfLabel(label)) << label;
+}
+
 TEST(ReadOut, DateAndTimeUnderTheMouse) {
     const int64_t chart = KalenderModul::DayNumber(2000, 6, 15);
     const std::pair<double, const char*> cases[] = {
         {3840, "15.06.2000"},           // the left edge of the chart date's column
         {3960, "15.06.2000 12:00:00"},  // its middle
         {3855, "15.06.2000 01:30:00"},  // one pixel on
-        {3825, "14.06.2000 22:30:00"},
-        {0, "30.05.2000"},
-        {7440, "30.06.2000"},
-        {7800, "01.07.2000 12:00:00"},
+        {3825, "14.06.2000 22:30:00"}, {0, "30.05.2000"}, {7440, "30.06.2000"}, {7800, "01.07.2000 12:00:00"},
     };
     for (const auto& [x, text] : cases) EXPECT_EQ(bio::MomentText(chart, x), text) << x;
 }
 
 TEST(ReadOut, PercentInsideTheBandOnly) {
     const std::pair<double, const char*> cases[] = {
-        {120, "  100%"}, {2280, "  0%"}, {4440, "  -100%"}, {1200, "  50%"},
-        {2226, "  2%"},   // 2.5: halves go to even
-        {2118, "  8%"},   // 7.5
-        {2334, "  -2%"},  // -2.5
+        {120, "  100%"}, {2280, "  0%"}, {4440, "  -100%"}, {1200, "  50%"}, {2226, "  2%"},  // 2.5: halves go to even
+        {2118, "  8%"},                                                                       // 7.5
+        {2334, "  -2%"},                                                                      // -2.5
         {2300, "  -1%"},
     };
     for (const auto& [y, text] : cases) EXPECT_EQ(bio::PercentText(y), text) << y;
@@ -143,8 +154,8 @@ TEST(MoveEffect, OnlyTheLabelUnderTheMouseIsHighlighted) {
     };
     EXPECT_EQ(moveTo(11), std::vector<int>{11});  // "Primärer Zyklus"
     EXPECT_EQ(moveTo(11), std::vector<int>{11});
-    EXPECT_EQ(moveTo(7), std::vector<int>{7});    // on to "<<Heute"
-    EXPECT_EQ(moveTo(32), std::vector<int>{});    // over the chart
+    EXPECT_EQ(moveTo(7), std::vector<int>{7});  // on to "<<Heute"
+    EXPECT_EQ(moveTo(32), std::vector<int>{});  // over the chart
     EXPECT_EQ(moveTo(9), std::vector<int>{9});
     EXPECT_EQ(moveTo(10), std::vector<int>{10});
     EXPECT_EQ(moveTo(32), std::vector<int>{});

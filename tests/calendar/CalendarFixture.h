@@ -37,7 +37,9 @@ protected:
     void WriteEntry(const std::string& name, const std::string& content) {
         testing_support::WriteFile(DayFile(name), content);
     }
-    std::string Value(const std::string& name, const char* key) { return Commands::ReadIni("Data", key, DayFile(name)); }
+    std::string Value(const std::string& name, const char* key) {
+        return Commands::ReadIni("Data", key, DayFile(name));
+    }
 
     // A press and release of the left button in the middle of a control.
     static void Press(kit::Control& c, Qt::MouseButton button = Qt::LeftButton) {
@@ -61,7 +63,8 @@ protected:
     // The scroll bar's arrow (+1 / -1) or its track (+large step / -large step), as a user presses them.
     static void Arrow(kit::ScrollBar& s, int direction) {
         static_cast<QScrollBar*>(s.Widget())
-            ->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+            ->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                          : QAbstractSlider::SliderSingleStepSub);
     }
     static void Track(kit::ScrollBar& s, int direction) {
         static_cast<QScrollBar*>(s.Widget())

@@ -29,7 +29,8 @@ protected:
                           year = std::to_string(c.YearScroll.Value());
         EXPECT_EQ(Marked(), std::vector<std::string>{day});
         EXPECT_EQ(c.Label1.Caption().substr(c.Label1.Caption().find('.') + 2), c.TextMonth.Caption());
-        EXPECT_EQ(c.DayFilePath, DayFile(KalenderModul::DayFileName(c.CurrentDay, c.MonthScroll.Value(), c.YearScroll.Value())));
+        EXPECT_EQ(c.DayFilePath,
+                  DayFile(KalenderModul::DayFileName(c.CurrentDay, c.MonthScroll.Value(), c.YearScroll.Value())));
         return day + "." + month + "." + year;
     }
     static std::string Focused() {
@@ -92,9 +93,14 @@ TEST_F(CalendarKeys, AtTheEndsOfMonthsYearsAndTheYearRange) {
     const Case cases[] = {
         // A page keeps the day as the month scroll bar does: the 31st again after a shorter month.
         {On(2026, 1, 31), {{Qt::Key_PageDown, {}, "28.2.2026", ""}, {Qt::Key_PageDown, {}, "31.3.2026", ""}}},
-        {On(2026, 12, 31), {{Qt::Key_Right, {}, "1.1.2027", ""}, {Qt::Key_PageUp, {}, "1.12.2026", ""}, {Qt::Key_PageDown, {}, "1.1.2027", ""}}},
-        {On(1960, 1, 1), {{Qt::Key_Left, {}, "1.1.1960", ""}, {Qt::Key_PageUp, {}, "1.1.1960", ""}, {Qt::Key_Up, {}, "1.1.1960", ""}}},
-        {On(2099, 12, 31), {{Qt::Key_Right, {}, "31.12.2099", ""}, {Qt::Key_PageDown, Qt::ControlModifier, "31.12.2099", ""}}},
+        {On(2026, 12, 31),
+         {{Qt::Key_Right, {}, "1.1.2027", ""},
+          {Qt::Key_PageUp, {}, "1.12.2026", ""},
+          {Qt::Key_PageDown, {}, "1.1.2027", ""}}},
+        {On(1960, 1, 1),
+         {{Qt::Key_Left, {}, "1.1.1960", ""}, {Qt::Key_PageUp, {}, "1.1.1960", ""}, {Qt::Key_Up, {}, "1.1.1960", ""}}},
+        {On(2099, 12, 31),
+         {{Qt::Key_Right, {}, "31.12.2099", ""}, {Qt::Key_PageDown, Qt::ControlModifier, "31.12.2099", ""}}},
     };
     for (const Case& c : cases) {
         StartOn(c.today);

@@ -42,17 +42,17 @@ TEST_F(CalendarWindow, OpensOnTodayMarkedWithItsEntry) {
 TEST_F(CalendarWindow, AHeaderClickSwitchesTheWeekStartAndKeepsTheDay) {
     StartOn(On(2026, 3, 5), "[Kalender]\nStartday=2\n");
     Kalender& c = Cal();
-    EXPECT_EQ(c.WeekStart, 2);
+    EXPECT_EQ(c.WeekStart(), 2);
     EXPECT_EQ(c.Mh3d1[0].Caption(), "1") << "Sunday first";
     EXPECT_EQ(c.Label2[8].Left(), 120);
     EXPECT_EQ(c.Label2[7].Left(), 480);
     EXPECT_EQ(c.Label2[13].Left(), 2280);
     for (int header : {12, 8}) {
         Press(c.Label2[header]);
-        EXPECT_EQ(c.WeekStart, header == 12 ? 1 : 0);
+        EXPECT_EQ(c.WeekStart(), header == 12 ? 1 : 0);
     }
     Press(c.Label2[9]);
-    EXPECT_EQ(c.WeekStart, 1);
+    EXPECT_EQ(c.WeekStart(), 1);
     EXPECT_EQ(c.Mh3d1[6].Caption(), "1");
     EXPECT_EQ(c.Mh3d1[36].Caption(), "31");
     EXPECT_EQ(c.Label2[7].Left(), 120);
@@ -522,7 +522,9 @@ TEST_F(CalendarWindow, AScreenReaderHearsWhatEachControlIsNeverItsInternalName) 
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "Kalender") window = w;
     ASSERT_NE(window, nullptr);
-    const auto heard = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString(); };
+    const auto heard = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+    };
     int controls = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<QLabel*>(w);
@@ -536,9 +538,14 @@ TEST_F(CalendarWindow, AScreenReaderHearsWhatEachControlIsNeverItsInternalName) 
     }
     EXPECT_GT(controls, 50);
     const std::pair<kit::Control*, const char*> named[] = {
-        {&Cal().Command2[0], "voriger Eintrag"}, {&Cal().Command2[1], "nächster Eintrag"},
-        {&CellOfDay(5), "5"}, {&Cal().Label2[8], "Sonntag"}, {&Cal().Label2[13], "Samstag"},
-        {&Cal().Command1, "Aktuelles Datum"}, {&Cal().Command3, "Eintrag löschen"}, {&Cal().Check1, "Automatisch"},
+        {&Cal().Command2[0], "voriger Eintrag"},
+        {&Cal().Command2[1], "nächster Eintrag"},
+        {&CellOfDay(5), "5"},
+        {&Cal().Label2[8], "Sonntag"},
+        {&Cal().Label2[13], "Samstag"},
+        {&Cal().Command1, "Aktuelles Datum"},
+        {&Cal().Command3, "Eintrag löschen"},
+        {&Cal().Check1, "Automatisch"},
     };
     for (const auto& [control, name] : named) EXPECT_EQ(heard(control->Widget()), name) << control->Name();
 }

@@ -38,7 +38,8 @@ TEST(FindEntry, TriesEveryDayNumberOfEveryMonthInOrder) {
     EXPECT_EQ(empty.tried.front(), (Date{11, 3, 2026}));
     EXPECT_EQ(empty.tried[21], (Date{1, 4, 2026})) << "the 31st of April is tried before May";
     EXPECT_EQ(empty.tried[20], (Date{31, 3, 2026}));
-    for (size_t i = 1; i < empty.tried.size(); ++i) ASSERT_EQ(Order(empty.tried[i]), Order(empty.tried[i - 1]) + 1) << i;
+    for (size_t i = 1; i < empty.tried.size(); ++i)
+        ASSERT_EQ(Order(empty.tried[i]), Order(empty.tried[i - 1]) + 1) << i;
 
     empty.tried.clear();
     const auto backward = FindEntry(false, From(2026, 3, 10, 2025, 2031), empty.Exists());
@@ -48,7 +49,8 @@ TEST(FindEntry, TriesEveryDayNumberOfEveryMonthInOrder) {
     ASSERT_EQ(empty.tried.size(), 9u + 2 * 31 + 12 * 31);
     EXPECT_EQ(empty.tried.front(), (Date{9, 3, 2026}));
     EXPECT_EQ(empty.tried[9], (Date{31, 2, 2026}));
-    for (size_t i = 1; i < empty.tried.size(); ++i) ASSERT_EQ(Order(empty.tried[i]), Order(empty.tried[i - 1]) - 1) << i;
+    for (size_t i = 1; i < empty.tried.size(); ++i)
+        ASSERT_EQ(Order(empty.tried[i]), Order(empty.tried[i - 1]) - 1) << i;
 }
 
 TEST(FindEntry, WalksFromEntryToEntrySkippingTheCurrentDay) {
@@ -118,18 +120,22 @@ TEST(DayFileListing, HoldsOnlyNamesSpelledAsDayFiles) {
     const DayFileListing listing({"notes.txt", "05-03-2026.dat", "5-04-2026.dat", "06-03-2026.DAT", "07-03-02026.dat",
                                   "08-03-2026.dat.tmp", "31-04-2026.dat", "09-03-2026.datx", "10-03-2026"});
     const std::pair<Date, bool> cases[] = {
-        {{5, 3, 2026}, true},  {{31, 4, 2026}, true},  {{5, 4, 2026}, false}, {{6, 3, 2026}, false},
-        {{7, 3, 2026}, false}, {{8, 3, 2026}, false},  {{9, 3, 2026}, false}, {{10, 3, 2026}, false},
-        {{5, 3, 2027}, false},
+        {{5, 3, 2026}, true},  {{31, 4, 2026}, true},  {{5, 4, 2026}, false},
+        {{6, 3, 2026}, false}, {{7, 3, 2026}, false},  {{8, 3, 2026}, false},
+        {{9, 3, 2026}, false}, {{10, 3, 2026}, false}, {{5, 3, 2027}, false},
     };
-    for (const auto& [day, held] : cases) EXPECT_EQ(listing.Holds(day), held) << day.Day << '.' << day.Month << '.' << day.Year;
+    for (const auto& [day, held] : cases)
+        EXPECT_EQ(listing.Holds(day), held) << day.Day << '.' << day.Month << '.' << day.Year;
     EXPECT_FALSE(DayFileListing({}).Holds({5, 3, 2026}));
 }
 
 TEST(AutomaticRange, ThreeYearsBackFiveAheadWithinTheCalendarsYears) {
-    struct Case { const char* today; int lower, upper; };
-    const Case cases[] = {{"11.12.2026", 2023, 2031}, {"01.01.2095", 2092, 2099}, {"31.12.2099", 2096, 2099},
-                          {"01.01.1961", 1960, 1966}};
+    struct Case {
+        const char* today;
+        int lower, upper;
+    };
+    const Case cases[] = {
+        {"11.12.2026", 2023, 2031}, {"01.01.2095", 2092, 2099}, {"31.12.2099", 2096, 2099}, {"01.01.1961", 1960, 1966}};
     for (const Case& c : cases) {
         const auto r = AutomaticRange(c.today);
         EXPECT_EQ(r.Lower, c.lower) << c.today;

@@ -18,7 +18,10 @@ platform::LocalTime At(int year, int month, int day, int hour = 12) {
 }
 
 TEST(DateText, DayAndMonthPaddedYearAsIs) {
-    struct Case { platform::LocalTime when; const char* text; };
+    struct Case {
+        platform::LocalTime when;
+        const char* text;
+    };
     const Case cases[] = {
         {At(2026, 3, 5), "05.03.2026"},
         {At(2026, 12, 11), "11.12.2026"},
@@ -56,8 +59,8 @@ TEST(Names, WeekdaysStartOnSunday) {
 
 TEST(CaptionToInt, ReadsTheLeadingNumberOfATrimmedCaption) {
     const std::pair<const char*, int16_t> cases[] = {
-        {" 7 ", 7}, {"", 0}, {"   ", 0}, {"2026", 2026}, {"31", 31}, {"-4", -4},
-        {"2.5", 2}, {"3.5", 4}, {"12x", 12}, {"Mai", 0}, {"32767", 32767},
+        {" 7 ", 7}, {"", 0},    {"   ", 0},  {"2026", 2026}, {"31", 31},       {"-4", -4},
+        {"2.5", 2}, {"3.5", 4}, {"12x", 12}, {"Mai", 0},     {"32767", 32767},
     };
     for (auto [caption, value] : cases) EXPECT_EQ(CaptionToInt(caption), value) << '"' << caption << '"';
 }
@@ -80,7 +83,10 @@ TEST(DaysInMonth, OtherMonthsAndMonthsOutsideTheTable) {
 }
 
 TEST(WeekdayOf, KnownDates) {
-    struct Case { int year, month, day; int16_t weekday; };
+    struct Case {
+        int year, month, day;
+        int16_t weekday;
+    };
     const Case cases[] = {
         {2026, 1, 1, 5},    // Thursday
         {2026, 3, 1, 1},    // Sunday
@@ -143,26 +149,14 @@ TEST(WeekdayOf, ShortOrGarbledTextGivesAWeekdayWithoutFailing) {
     }
 }
 
-TEST(TodayWeekdayText, TodaysNameInCapitals) {
-    const std::pair<platform::LocalTime, const char*> cases[] = {
-        {At(2026, 12, 11), "FREITAG"},
-        {At(2026, 1, 1), "DONNERSTAG"},
-        {At(2026, 3, 1), "SONNTAG"},
+TEST(WeekdayTextOf, TheDaysNameInCapitals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"11.12.2026", "FREITAG"},
+        {"12.12.2026", "SAMSTAG"},
+        {"01.01.2026", "DONNERSTAG"},
+        {"01.03.2026", "SONNTAG"},
     };
-    for (const auto& [when, label] : cases) {
-        platform::FakeClock fake(when);
-        platform::ScopedClock use(fake);
-        EXPECT_EQ(TodayWeekdayText(), label);
-    }
-}
-
-TEST(TodayWeekdayText, ChangesAtMidnight) {
-    platform::FakeClock fake(At(2026, 12, 11, 23));
-    platform::ScopedClock use(fake);
-    fake.Advance((59 * 60 + 59) * 1000);
-    EXPECT_EQ(TodayWeekdayText(), "FREITAG");
-    fake.Advance(1000);
-    EXPECT_EQ(TodayWeekdayText(), "SAMSTAG");
+    for (const auto& [date, label] : cases) EXPECT_EQ(WeekdayTextOf(date), label) << date;
 }
 
 TEST(FullDateText, WeekdayDayMonthNameAndYear) {

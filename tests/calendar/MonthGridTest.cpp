@@ -102,8 +102,7 @@ TEST(Mark, TheDayBeyondAShortMonthMarksItsEndAndComesBack) {
         {2026, 5, 31, 0, false, 31, 31},  // and May marks it again
         {2026, 4, 1, 31, true, 30, 31},   // the date asked for wins while it is set
         {2026, 2, 5, 31, false, 5, 5},    // a clicked 5th stays over a short month
-        {2024, 2, 31, 0, false, 29, 31},
-        {2026, 3, 0, 0, false, 1, 0},     // nothing marked yet: the 1st
+        {2024, 2, 31, 0, false, 29, 31}, {2026, 3, 0, 0, false, 1, 0},  // nothing marked yet: the 1st
     };
     for (const Case& c : cases) {
         const MonthLayout layout = LayMonth(c.year, c.month, 1);

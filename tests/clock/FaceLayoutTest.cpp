@@ -8,8 +8,7 @@ namespace {
 
 using namespace dial;
 
-FaceLayout Layout(double clientWidth, double clientHeight, int16_t alarmHour12 = 0,
-                  int16_t alarmMinute = 0) {
+FaceLayout Layout(double clientWidth, double clientHeight, int16_t alarmHour12 = 0, int16_t alarmMinute = 0) {
     FaceInput in;
     in.ClientWidth = clientWidth;
     in.ClientHeight = clientHeight;
@@ -113,8 +112,7 @@ TEST(FaceLayout, AlarmDotMark) {
         {13, 0, std::nullopt},
         {-1, 0, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(AlarmDotMark(c.hour12, c.minute), c.mark) << c.hour12 << ":" << c.minute;
+    for (const auto& c : cases) EXPECT_EQ(AlarmDotMark(c.hour12, c.minute), c.mark) << c.hour12 << ":" << c.minute;
 }
 
 TEST(FaceLayout, ClientTooLargeFor16BitsKeepsThePreviousLayout) {
@@ -133,14 +131,11 @@ TEST(SmallWindow, ThresholdsHideOnlyAfterLoad) {
         Visibility buttons, labels;
     };
     const Case cases[] = {
-        {2834, true, 1, Hide, Hide},
-        {2835, true, 1, Show, Hide},
-        {3314, true, 1, Show, Hide},
-        {3315, true, 1, Show, Show},
+        {2834, true, 1, Hide, Hide},    {2835, true, 1, Show, Hide},
+        {3314, true, 1, Show, Hide},    {3315, true, 1, Show, Show},
         {1500, true, 1, Hide, Hide},   // judged before the height is clamped
         {2834, false, 1, Show, Show},  // the load step's own layout never hides
-        {2834, false, 0, Leave, Leave},
-        {3314, true, 0, Leave, Hide},
+        {2834, false, 0, Leave, Leave}, {3314, true, 0, Leave, Hide},
         {4365, true, 0, Leave, Leave},  // a hidden date line stays hidden when the window grows
         {4365, true, 2, Leave, Leave},  // only a flag of exactly 1 brings them back
     };

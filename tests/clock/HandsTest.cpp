@@ -5,6 +5,9 @@
 namespace {
 
 using namespace dial;
+using alarms::NowTime;
+using alarms::ReadNowTime;
+using alarms::TimeText;
 
 TEST(TimeText, TwoDigitsEach24Hour) {
     struct Case {
@@ -33,14 +36,14 @@ TEST(Hands, MarksFromTheTimeText) {
         HandMarks marks;  // second, minute, hour
     };
     const Case cases[] = {
-        {"00:00:00", {0, 0, 0}, {0, 0, 0}},     // entry 0, not 60
+        {"00:00:00", {0, 0, 0}, {0, 0, 0}},  // entry 0, not 60
         {"12:00:00", {0, 0, 0}, {0, 0, 0}},
         {"11:59:00", {11, 59, 0}, {0, 59, 60}},  // 59.92 rounds up to entry 60
         {"23:59:59", {11, 59, 59}, {59, 59, 60}},
-        {"03:30:00", {3, 30, 0}, {0, 30, 18}},   // 17.5 goes to 18
+        {"03:30:00", {3, 30, 0}, {0, 30, 18}},  // 17.5 goes to 18
         {"15:30:00", {3, 30, 0}, {0, 30, 18}},
-        {"04:30:00", {4, 30, 0}, {0, 30, 22}},   // 22.5 goes to 22
-        {"04:06:00", {4, 6, 0}, {0, 6, 20}},     // 20.5 goes to 20
+        {"04:30:00", {4, 30, 0}, {0, 30, 22}},  // 22.5 goes to 22
+        {"04:06:00", {4, 6, 0}, {0, 6, 20}},    // 20.5 goes to 20
         {"18:05:32", {6, 5, 32}, {32, 5, 30}},
     };
     for (const auto& c : cases) {

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     }
     const QRect area(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     std::vector<QRgb> colours;
-    for (int i = 6; i < argc; ++i) colours.push_back(0xFF000000u | static_cast<QRgb>(std::strtoul(argv[i], nullptr, 16)));
+    for (int i = 6; i < argc; ++i)
+        colours.push_back(0xFF000000u | static_cast<QRgb>(std::strtoul(argv[i], nullptr, 16)));
     std::vector<long> counts(colours.size(), 0);
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {

@@ -10,18 +10,18 @@
 //                        [options WIDTH HEIGHT] [agecalc WIDTH HEIGHT] [calendar HEIGHT]
 //     prints "name left top" for each companion window named (the shown ones), where the docking
 //     rules put it beside the clock's outer frame. All values in pixels.
+#include "base/TextNumber.h"
 #include "base/Units.h"
 #include "clock/Docking.h"
 #include "clock/FaceLayout.h"
 #include "clock/Hands.h"
-#include "settings/TextNumber.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,8 +111,7 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
 
 // Everything that differs between the shot and the face at one time; empty when the shot fits.
 std::vector<std::string> FaceDifferences(const Client& shot, const dial::FaceLayout& face,
-                                         const dial::FaceControlSizes& sizes,
-                                         const dial::HandMarks& marks) {
+                                         const dial::FaceControlSizes& sizes, const dial::HandMarks& marks) {
     std::vector<std::string> out;
     const double cx = face.CenterX, cy = face.CenterY;
 
@@ -124,7 +123,8 @@ std::vector<std::string> FaceDifferences(const Client& shot, const dial::FaceLay
         const double a = (k * 30 + 15) * std::numbers::pi / 180;
         const auto point = [&](double r) { return std::pair{ringX + r * std::sin(a), ringY - r * std::cos(a)}; };
         const auto [x, y] = point(ringR);
-        if (!shot.Shows(x, y, 1.5, kDialBlue)) out.push_back("dial ring: no " + Describe(kDialBlue) + " at " + At(x, y));
+        if (!shot.Shows(x, y, 1.5, kDialBlue))
+            out.push_back("dial ring: no " + Describe(kDialBlue) + " at " + At(x, y));
         for (double off : {-4.5, 4.5}) {
             const auto [ox, oy] = point(ringR + off);
             if (shot.Pixel(std::lround(ox), std::lround(oy)) == kDialBlue)
@@ -186,8 +186,8 @@ std::vector<std::string> FaceDifferences(const Client& shot, const dial::FaceLay
             if (c == kBlack) continue;
             bool explained = c == kHubGrey && std::hypot(x - hubX, y - hubY) <= hubR + 1;
             for (const Hand& h : hands)
-                explained = explained ||
-                            (c == h.colour && DistanceToSegment(x, y, cx, cy, h.x2, h.y2) <= h.width / 2.0 + 1.5);
+                explained =
+                    explained || (c == h.colour && DistanceToSegment(x, y, cx, cy, h.x2, h.y2) <= h.width / 2.0 + 1.5);
             if (!explained && ++stray <= 5)
                 out.push_back("inside the ticks: " + Describe(c) + " at " + At(x, y) + " belongs to no hand");
         }
@@ -215,8 +215,7 @@ std::vector<std::string> FaceDifferences(const Client& shot, const dial::FaceLay
         const bool grey = brightest.r == brightest.g && brightest.g == brightest.b;
         if (!grey || brightest.r > kNumeralGrey.r || brightest.r < kNumeralGrey.r * 5 / 6)
             out.push_back(what + "brightest " + Describe(brightest) + ", not text of " + Describe(kNumeralGrey));
-        else if (inkInside < 3 * inkAround)
-            out.push_back(what + "most of its text lies outside the box");
+        else if (inkInside < 3 * inkAround) out.push_back(what + "most of its text lies outside the box");
     }
     return out;
 }
@@ -250,7 +249,7 @@ int CheckFace(int argc, char** argv) {
     for (int i = 7; i < argc && !fits; ++i) {
         const std::string_view time = argv[i];
         const std::optional<dial::HandMarks> marks =
-            IsTimeText(time) ? dial::MarksOf(dial::ReadNowTime(time)) : std::nullopt;
+            IsTimeText(time) ? dial::MarksOf(alarms::ReadNowTime(time)) : std::nullopt;
         if (!marks) {
             std::fprintf(stderr, "not a time of day: %s\n", argv[i]);
             return 2;

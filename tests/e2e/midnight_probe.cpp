@@ -13,8 +13,8 @@
 // Prints the program's time after midnight, in milliseconds, by which the reminder was on the
 // screen, and exits 0; exits 1 when it showed before midnight or not within a second after it, 2
 // on bad arguments or when the first look came too late to see the screen before midnight.
+#include "base/TextNumber.h"
 #include "clock/FaceLayout.h"
-#include "settings/TextNumber.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -46,7 +46,8 @@ bool IsBlack(QRgb c) { return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0; }
 
 int main(int argc, char** argv) {
     if (argc != 11) {
-        std::fprintf(stderr, "usage: %s START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM\n",
+                     argv[0]);
         return 2;
     }
     double n[9];
@@ -68,10 +69,9 @@ int main(int argc, char** argv) {
     in.ClientWidth = clockW;
     in.ClientHeight = clockH;
     const auto face = dial::LayoutFace(in);
-    const auto dot = face && hour && minute
-                         ? dial::AlarmDotPlace(*face, static_cast<int16_t>(*hour % 12), *minute, in.Sizes.AlarmDotWidth,
-                                               in.Sizes.AlarmDotHeight)
-                         : std::nullopt;
+    const auto dot = face && hour && minute ? dial::AlarmDotPlace(*face, static_cast<int16_t>(*hour % 12), *minute,
+                                                                  in.Sizes.AlarmDotWidth, in.Sizes.AlarmDotHeight)
+                                            : std::nullopt;
     if (!dot) {
         std::fprintf(stderr, "no alarm dot place for %s on a %d x %d client area\n", argv[10], clockW, clockH);
         return 2;

@@ -87,36 +87,36 @@ int main() {
         for (; !queue.empty(); queue.pop_front()) {
             xcb_generic_event_t* e = queue.front().get();
             switch (e->response_type & 0x7f) {
-            case XCB_MAP_REQUEST: {
-                const xcb_window_t w = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
-                const uint32_t normal[2] = {1, XCB_NONE};
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, normal);
-                xcb_map_window(c, w);
-                std::printf("mapped 0x%x\n", w);
-                break;
-            }
-            case XCB_CONFIGURE_REQUEST: {
-                const auto* r = reinterpret_cast<xcb_configure_request_event_t*>(e);
-                uint32_t values[7];
-                int n = 0;
-                const uint16_t asked = r->value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
-                                                        XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
-                if (asked & XCB_CONFIG_WINDOW_X) values[n++] = static_cast<uint32_t>(r->x);
-                if (asked & XCB_CONFIG_WINDOW_Y) values[n++] = static_cast<uint32_t>(r->y);
-                if (asked & XCB_CONFIG_WINDOW_WIDTH) values[n++] = r->width;
-                if (asked & XCB_CONFIG_WINDOW_HEIGHT) values[n++] = r->height;
-                xcb_configure_window(c, r->window, asked, values);
-                break;
-            }
-            case XCB_CLIENT_MESSAGE: {
-                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-                if (m->type != frameRequest) break;
-                const uint32_t none[4] = {0, 0, 0, 0};
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frameExtents, XCB_ATOM_CARDINAL, 32, 4, none);
-                break;
-            }
-            default:
-                break;
+                case XCB_MAP_REQUEST: {
+                    const xcb_window_t w = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
+                    const uint32_t normal[2] = {1, XCB_NONE};
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, normal);
+                    xcb_map_window(c, w);
+                    std::printf("mapped 0x%x\n", w);
+                    break;
+                }
+                case XCB_CONFIGURE_REQUEST: {
+                    const auto* r = reinterpret_cast<xcb_configure_request_event_t*>(e);
+                    uint32_t values[7];
+                    int n = 0;
+                    const uint16_t asked = r->value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                                            XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
+                    if (asked & XCB_CONFIG_WINDOW_X) values[n++] = static_cast<uint32_t>(r->x);
+                    if (asked & XCB_CONFIG_WINDOW_Y) values[n++] = static_cast<uint32_t>(r->y);
+                    if (asked & XCB_CONFIG_WINDOW_WIDTH) values[n++] = r->width;
+                    if (asked & XCB_CONFIG_WINDOW_HEIGHT) values[n++] = r->height;
+                    xcb_configure_window(c, r->window, asked, values);
+                    break;
+                }
+                case XCB_CLIENT_MESSAGE: {
+                    const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                    if (m->type != frameRequest) break;
+                    const uint32_t none[4] = {0, 0, 0, 0};
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m->window, frameExtents, XCB_ATOM_CARDINAL, 32, 4,
+                                        none);
+                    break;
+                }
+                default: break;
             }
             std::fflush(stdout);
         }

@@ -9,7 +9,8 @@
 namespace options {
 void PrintTo(const StopwatchShown& s, std::ostream* out) {
     auto mark = [out](const std::optional<int16_t>& m) {
-        if (m) *out << *m; else *out << '-';
+        if (m) *out << *m;
+        else *out << '-';
     };
     *out << '"' << s.Label << "\" hands ";
     mark(s.SecondMark);

@@ -98,7 +98,8 @@ std::vector<std::string> LaunchedArguments(std::string_view value) {
         } else if (c == '"') {
             inQuotes = inArgument = true;
         } else {
-            if (std::strchr("\t\n'\\><~|&;$*?#()`", c) != nullptr) ADD_FAILURE() << "reserved " << c << " outside quotes";
+            if (std::strchr("\t\n'\\><~|&;$*?#()`", c) != nullptr)
+                ADD_FAILURE() << "reserved " << c << " outside quotes";
             current += c;
             inArgument = true;
         }
@@ -228,7 +229,11 @@ TEST_F(AutostartEntry, AFolderThatCannotBeMadeFailsTheSet) {
 }
 
 TEST(AutostartFolder, XdgConfigHomeCountsOnlyWhenAbsolute) {
-    struct Case { std::optional<std::string> xdg; const char* home; const char* folder; };
+    struct Case {
+        std::optional<std::string> xdg;
+        const char* home;
+        const char* folder;
+    };
     const Case cases[] = {
         {"/srv/cfg", "/home/anna", "/srv/cfg/autostart"},
         {std::nullopt, "/home/anna", "/home/anna/.config/autostart"},
@@ -238,7 +243,8 @@ TEST(AutostartFolder, XdgConfigHomeCountsOnlyWhenAbsolute) {
         {std::nullopt, "", ""},
         {"rel", "home/anna", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::AutostartFolder(c.xdg, c.home), c.folder) << c.xdg.value_or("(unset)");
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::AutostartFolder(c.xdg, c.home), c.folder) << c.xdg.value_or("(unset)");
 }
 
 TEST(AutostartFolder, ForUserReadsTheEnvironment) {
@@ -253,7 +259,11 @@ TEST(AutostartFolder, ForUserReadsTheEnvironment) {
 
 // The entry names the program's path; the system's link to a replaced file says "(deleted)".
 TEST(RunningFilePath, TheMarkOfAReplacedFileIsNoPartOfThePath) {
-    struct Case { const char* link; const char* runningFile; const char* path; };
+    struct Case {
+        const char* link;
+        const char* runningFile;
+        const char* path;
+    };
     const Case cases[] = {
         {"/opt/kv/kronavel (deleted)", "", "/opt/kv/kronavel"},
         {"/opt/kv/kronavel", "/opt/kv/kronavel", "/opt/kv/kronavel"},

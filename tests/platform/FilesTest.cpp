@@ -82,7 +82,10 @@ TEST(Files, KindsOfPath) {
     std::filesystem::create_directory(dir / "folder");
     std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
 
-    struct Case { std::string path; bool exists, readableFile, directory, writableDirectory; };
+    struct Case {
+        std::string path;
+        bool exists, readableFile, directory, writableDirectory;
+    };
     const Case cases[] = {
         {dir / "file", true, true, false, false},
         {dir / "folder", true, false, true, true},
@@ -125,10 +128,13 @@ TEST(Files, ReadOnlyFileByItsPermissionBits) {
     WriteFile(dir / "open", "x");
     WriteFile(dir / "locked", "x");
     WriteFile(dir / "owner", "x");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    std::filesystem::permissions(dir / "owner", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(dir / "owner",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::filesystem::create_directory(dir / "folder");
-    std::filesystem::permissions(dir / "folder", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "folder",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(files::IsReadOnlyFile(dir / "open"));
     EXPECT_TRUE(files::IsReadOnlyFile(dir / "locked"));
     EXPECT_FALSE(files::IsReadOnlyFile(dir / "owner"));
@@ -279,7 +285,8 @@ TEST(ReplaceAtomically, ItsTemporaryCopyIsNamedAfterTheFile) {
     TempDir dir;
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
-    for (const std::string name : {"Kronavel.ini", "05-03-2026.dat", "x"}) ASSERT_TRUE(files::ReplaceAtomically(dir / name, "v"));
+    for (const std::string name : {"Kronavel.ini", "05-03-2026.dat", "x"})
+        ASSERT_TRUE(files::ReplaceAtomically(dir / name, "v"));
     std::vector<std::string> created;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
@@ -295,32 +302,11 @@ TEST(ReplaceAtomically, ItsTemporaryCopyIsNamedAfterTheFile) {
     EXPECT_EQ(files::TemporaryCopyOf(created[1]), "05-03-2026.dat") << created[1];
     EXPECT_EQ(files::TemporaryCopyOf(created[2]), "x") << created[2];
 
-    for (const char* other : {"Kronavel.ini", ".Kronavel.ini", "Kronavel.ini.Ab3dEf7h", ".Kronavel.ini.Ab3dEf7",
-                              ".Kronavel.ini.Ab3dEf7hX", ".Kronavel.ini.Ab3d-f7h", ".Kronavel.ini-Ab3dEf7h",
-                              "..Ab3dEf7h", ".kronavel.lock"}) {
+    for (const char* other :
+         {"Kronavel.ini", ".Kronavel.ini", "Kronavel.ini.Ab3dEf7h", ".Kronavel.ini.Ab3dEf7", ".Kronavel.ini.Ab3dEf7hX",
+          ".Kronavel.ini.Ab3d-f7h", ".Kronavel.ini-Ab3dEf7h", "..Ab3dEf7h", ".kronavel.lock"}) {
         EXPECT_EQ(files::TemporaryCopyOf(other), std::nullopt) << other;
     }
-}
-
-TEST(Files, RealPathIsTheSameForEveryWayToAFolder) {
-    TempDir dir;
-    std::filesystem::create_directory(dir / "home");
-    std::filesystem::create_symlink(dir / "home", dir / "link");
-    const std::string real = files::RealPath(dir / "home");
-    ASSERT_FALSE(real.empty());
-    EXPECT_EQ(real.front(), '/');
-    const std::string ways[] = {dir / "home/", dir / "link", dir / "link/", dir / "home/./", dir / "link/../home"};
-    for (const auto& way : ways) EXPECT_EQ(files::RealPath(way), real) << way;
-
-    // A folder still to be made: its existing part resolved, the rest as written.
-    EXPECT_EQ(files::RealPath(dir / "link/new/Data/"), real + "/new/Data");
-    EXPECT_NE(files::RealPath(dir / "other"), real);
-
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    const std::string relative = files::RealPath("link");
-    std::filesystem::current_path(before);
-    EXPECT_EQ(relative, real);
 }
 
 }  // namespace

@@ -282,11 +282,13 @@ TEST(Paths, FileAndDirExists) {
     TempDir dir;
     WriteFile(dir / "file", "x");
     std::filesystem::create_directory(dir / "Data");
-    struct Case { std::string path; bool file, folder; };
+    struct Case {
+        std::string path;
+        bool file, folder;
+    };
     const Case cases[] = {
-        {dir / "file", true, false},   {dir / "file/", false, false},
-        {dir / "Data", false, true},   {dir / "Data/", false, true},
-        {dir / "missing", false, false}, {dir / "missing/", false, false},
+        {dir / "file", true, false},  {dir / "file/", false, false},   {dir / "Data", false, true},
+        {dir / "Data/", false, true}, {dir / "missing", false, false}, {dir / "missing/", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Commands::FileExists(c.path), c.file) << c.path;
@@ -348,13 +350,24 @@ TEST(Paths, ChooseWhereTheSettingsLive) {
     const Case cases[] = {
         {"beside a writable program", {unpacked, {}, "/xdg", "/home/u"}, dir.path(), dir.path()},
         {"named outright", {unpacked, "/srv/kv", "/xdg", "/home/u"}, dir.path(), "/srv/kv/"},
-        {"named outright, closing / kept", {installed, "/srv/kv/", {}, "/home/u"}, "/nonexistent-kronavel/bin/", "/srv/kv/"},
+        {"named outright, closing / kept",
+         {installed, "/srv/kv/", {}, "/home/u"},
+         "/nonexistent-kronavel/bin/",
+         "/srv/kv/"},
         {"config folder", {installed, {}, "/xdg", "/home/u"}, "/nonexistent-kronavel/bin/", "/xdg/kronavel/"},
         {"config folder with /", {installed, {}, "/xdg/", "/home/u"}, "/nonexistent-kronavel/bin/", "/xdg/kronavel/"},
-        {"relative config folder ignored", {installed, {}, "xdg", "/home/u"}, "/nonexistent-kronavel/bin/",
+        {"relative config folder ignored",
+         {installed, {}, "xdg", "/home/u"},
+         "/nonexistent-kronavel/bin/",
          "/home/u/.config/kronavel/"},
-        {"default config folder", {installed, {}, {}, "/home/u"}, "/nonexistent-kronavel/bin/", "/home/u/.config/kronavel/"},
-        {"installed in a writable bin folder", {installedWritable, {}, "/xdg", "/home/u"}, dir / "bin/", "/xdg/kronavel/"},
+        {"default config folder",
+         {installed, {}, {}, "/home/u"},
+         "/nonexistent-kronavel/bin/",
+         "/home/u/.config/kronavel/"},
+        {"installed in a writable bin folder",
+         {installedWritable, {}, "/xdg", "/home/u"},
+         dir / "bin/",
+         "/xdg/kronavel/"},
     };
     for (const auto& c : cases) {
         const Commands::Paths p = Commands::ChoosePaths(c.in);
@@ -393,7 +406,10 @@ TEST(Process, ARelativePathInTheEnvironmentBecomesAbsoluteOnce) {
     std::filesystem::current_path(dir.path());
     const std::string cwd = std::filesystem::current_path().string();
     const std::pair<const char*, std::string> cases[] = {
-        {"home", cwd + "/home"}, {"./a/../home/", cwd + "/home/"}, {"/srv/kv", "/srv/kv"}, {"", ""},
+        {"home", cwd + "/home"},
+        {"./a/../home/", cwd + "/home/"},
+        {"/srv/kv", "/srv/kv"},
+        {"", ""},
     };
     for (const auto& [value, expected] : cases) {
         ScopedEnv v("KRONAVEL_TEST_VALUE", value);

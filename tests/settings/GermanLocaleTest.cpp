@@ -1,6 +1,6 @@
 // The number reader under a German desktop's locale, with Qt started: Qt puts the environment's
 // locale in force, in which a decimal comma is the separator of the C library's own conversions.
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

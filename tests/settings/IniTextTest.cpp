@@ -26,7 +26,10 @@ TEST(IniRead, FindsTheValueTheWayTheFileMeansIt) {
         {"case of names", "[Anna]\r\nDay=07\r\n", "ANNA", "day", "07"},
         {"case of Windows-1252 letters", "[\xC4rger \xE9t\xE9]\r\nK=1\r\n", "\xC3\xA4RGER \xC3\x89T\xC3\x89", "k", "1"},
         {"case of UTF-8 letters", "[\xC3\x84rger \xC5\x92]\r\nK=1\r\n", "\xC3\xA4rger \xC5\x93", "K", "1"},
-        {"sharp s has no partner", "[Stra\xDF" "e]\r\nK=1\r\n", "STRASSE", "K", std::nullopt},
+        {"sharp s has no partner",
+         "[Stra\xDF"
+         "e]\r\nK=1\r\n",
+         "STRASSE", "K", std::nullopt},
         {"value holds =", "[A]\r\nK=a=b\r\n", "A", "K", "a=b"},
         {"empty value", "[Position]\r\nTop=\r\n", "Position", "Top", std::nullopt},
         {"blank value", "[Position]\r\nTop=   \r\n", "Position", "Top", std::nullopt},
@@ -91,7 +94,8 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
          "[anna]\r\n  Day = 12  \r\n"},
         {"replace an empty value", "[A]\r\nK=\r\nL=2\r\n", "A", "K", "1", "[A]\r\nK=1\r\nL=2\r\n"},
         {"empty value keeps the key", "[A]\r\nK=5\r\n", "A", "K", "", "[A]\r\nK=\r\n"},
-        {"a padded value replaces the old one whole", "[A]\r\nK= Bert \r\n", "A", "K", "  Anna\t", "[A]\r\nK= Anna \r\n"},
+        {"a padded value replaces the old one whole", "[A]\r\nK= Bert \r\n", "A", "K", "  Anna\t",
+         "[A]\r\nK= Anna \r\n"},
         {"a new padded value is stored without its blanks", "[A]\r\n", "A", "K", " Anna ", "[A]\r\nK=Anna\r\n"},
         {"new key after the last key line", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
          "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
@@ -111,12 +115,19 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
         {"byte-order mark kept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
         {"only a byte-order mark", "\xEF\xBB\xBF", "A", "x", "2", "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
         {"blanks around new names dropped", "", " A ", "\tk ", "v", "[A]\r\nk=v\r\n"},
-        {"CR and LF become blanks", "[A]\r\nx=1\r\n", "A\r\nB", "k\n", "1\r\n[A]\r\nx=9", "[A]\r\nx=1\r\n[A  B]\r\nk=1  [A]  x=9\r\n"},
+        {"CR and LF become blanks", "[A]\r\nx=1\r\n", "A\r\nB", "k\n", "1\r\n[A]\r\nx=9",
+         "[A]\r\nx=1\r\n[A  B]\r\nk=1  [A]  x=9\r\n"},
         {"NUL becomes a blank", "", "A", "k", "a\0b"s, "[A]\r\nk=a b\r\n"},
         {"damaged lines kept", "\0\0[A]\r\n"s + std::string(300, '#') + "\rx=1\0\r\n[A]\r\n"s, "A", "x", "2",
          "\0\0[A]\r\n"s + std::string(300, '#') + "\rx=1\0\r\n[A]\r\nx=2\r\n"s},
-        {"Windows-1252 on disk", "", "Gr\xC3\xBC\xC3\x9F" "e", "\xC3\xA4", "\xE2\x82\xAC 5", "[Gr\xFC\xDF" "e]\r\n\xE4=\x80 5\r\n"},
-        {"UTF-8 where Windows-1252 cannot hold it", "", "A", "k", "\xCE\xA9 \xC3\xBC", "[A]\r\nk=\xCE\xA9 \xC3\xBC\r\n"},
+        {"Windows-1252 on disk", "",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "\xC3\xA4", "\xE2\x82\xAC 5",
+         "[Gr\xFC\xDF"
+         "e]\r\n\xE4=\x80 5\r\n"},
+        {"UTF-8 where Windows-1252 cannot hold it", "", "A", "k", "\xCE\xA9 \xC3\xBC",
+         "[A]\r\nk=\xCE\xA9 \xC3\xBC\r\n"},
         {"UTF-8 where Windows-1252 bytes would read as UTF-8", "", "A", "k", "\xC3\x83\xC2\xA4",
          "[A]\r\nk=\xC3\x83\xC2\xA4\r\n"},
     };
@@ -141,13 +152,19 @@ TEST(IniWrite, EveryKeyReadsBackOrIsRefusedAndNoOtherValueChanges) {
         const char* key;
         bool readsBack;
     } keys[] = {
-        {"k", true}, {" k ", true}, {"", true}, {"a b", true}, {"k]", true}, {"]", true}, {"x[y]", true},
-        {";k", true}, {"#k", true}, {"\xC3\xA4", true}, {"k\r\n[C]", true},
-        {"k=v", false}, {"=", false}, {"[C]", false}, {"[B]", false}, {" [k", false}, {"[", false}, {"\n[A]", false},
+        {"k", true},    {" k ", true},  {"", true},     {"a b", true},      {"k]", true},       {"]", true},
+        {"x[y]", true}, {";k", true},   {"#k", true},   {"\xC3\xA4", true}, {"k\r\n[C]", true}, {"k=v", false},
+        {"=", false},   {"[C]", false}, {"[B]", false}, {" [k", false},     {"[", false},       {"\n[A]", false},
     };
     const std::pair<std::string, std::optional<std::string>> values[] = {
-        {"v", "v"}, {"", std::nullopt}, {" v ", "v"}, {"[C]", "[C]"}, {"a=b", "a=b"}, {"]", "]"},
-        {"\xCE\xA9", "\xCE\xA9"}, {"\r\n[C]\r\nz=9", "[C]  z=9"},
+        {"v", "v"},
+        {"", std::nullopt},
+        {" v ", "v"},
+        {"[C]", "[C]"},
+        {"a=b", "a=b"},
+        {"]", "]"},
+        {"\xCE\xA9", "\xCE\xA9"},
+        {"\r\n[C]\r\nz=9", "[C]  z=9"},
     };
     const std::pair<const char*, const char*> others[] = {{"A", "x"}, {"B", "y"}, {"C", "z"}};
     for (const auto& k : keys) {
@@ -161,7 +178,8 @@ TEST(IniWrite, EveryKeyReadsBackOrIsRefusedAndNoOtherValueChanges) {
             EXPECT_EQ(ini::ReadValue(after, "B", k.key), readsAs) << what;
             EXPECT_EQ(ini::WriteValue(after, "B", k.key, value), after) << what;
             for (const auto& [section, key] : others) {
-                EXPECT_EQ(ini::ReadValue(after, section, key), ini::ReadValue(fixture, section, key)) << what << " hid " << section;
+                EXPECT_EQ(ini::ReadValue(after, section, key), ini::ReadValue(fixture, section, key))
+                    << what << " hid " << section;
             }
         }
     }
@@ -184,27 +202,27 @@ TEST(IniDocument, AnswersAsAFreshParseAfterEveryWrite) {
         const char *section, *key;
         std::string value;
     } writes[] = {
-        {"Position", "Top", "2925"},             // an empty value, blanks after it, gets a value
-        {"Sound", "Sekunden", "0"},              // same length
-        {"Position", "Left", "1234567"},         // longer: everything behind it moves
-        {"Position", "Height", "4455"},          // a new key after the section's last key
+        {"Position", "Top", "2925"},      // an empty value, blanks after it, gets a value
+        {"Sound", "Sekunden", "0"},       // same length
+        {"Position", "Left", "1234567"},  // longer: everything behind it moves
+        {"Position", "Height", "4455"},   // a new key after the section's last key
         {"AgeCalc", "Users", "2"},
         {"AgeCalc", "User2", "Bert"},
-        {"Bert", "Day", "01"},                   // a new section at the end
-        {"BERT", "Month", "02"},                 // into that new section, any case
-        {"Kalender", "Startday", "1"},           // a header without a line end
-        {"Anna", "Year", "1990"},                // after a last key whose empty value ends its line
-        {"Anna", "Month", "05"},                 // that empty value, which stayed where it was
-        {"Anna", "Day", ""},                     // emptied: shorter
-        {"Position", "Top", "15"},               // shorter again, after the moves
+        {"Bert", "Day", "01"},          // a new section at the end
+        {"BERT", "Month", "02"},        // into that new section, any case
+        {"Kalender", "Startday", "1"},  // a header without a line end
+        {"Anna", "Year", "1990"},       // after a last key whose empty value ends its line
+        {"Anna", "Month", "05"},        // that empty value, which stayed where it was
+        {"Anna", "Day", ""},            // emptied: shorter
+        {"Position", "Top", "15"},      // shorter again, after the moves
         {"Sound", "k=v", "refused"},
         {"anna", "Day", "12"},
     };
     const std::pair<const char*, const char*> asked[] = {
-        {"Sound", "Sekunden"}, {"Position", "Top"}, {"Position", "Left"}, {"Position", "Height"},
-        {"AgeCalc", "Users"}, {"AgeCalc", "User1"}, {"AgeCalc", "User2"}, {"Anna", "Day"}, {"Anna", "Month"},
-        {"Anna", "Year"}, {"Bert", "Day"},
-        {"Bert", "Month"}, {"Kalender", "Startday"}, {"Sound", "k"},
+        {"Sound", "Sekunden"},    {"Position", "Top"},  {"Position", "Left"}, {"Position", "Height"},
+        {"AgeCalc", "Users"},     {"AgeCalc", "User1"}, {"AgeCalc", "User2"}, {"Anna", "Day"},
+        {"Anna", "Month"},        {"Anna", "Year"},     {"Bert", "Day"},      {"Bert", "Month"},
+        {"Kalender", "Startday"}, {"Sound", "k"},
     };
     // A section's keys are indexed when first asked for: before the writes, or only after them.
     for (const bool readBetween : {true, false}) {
@@ -215,7 +233,8 @@ TEST(IniDocument, AnswersAsAFreshParseAfterEveryWrite) {
                 for (const auto& [section, key] : asked) doc.Read(section, key);
             doc.Write(w.section, w.key, w.value);
             oneAtATime = ini::WriteValue(oneAtATime, w.section, w.key, w.value);
-            ASSERT_EQ(doc.Bytes(), oneAtATime) << "after " << w.section << " " << w.key << ", read between " << readBetween;
+            ASSERT_EQ(doc.Bytes(), oneAtATime)
+                << "after " << w.section << " " << w.key << ", read between " << readBetween;
             if (!readBetween) continue;
             for (const auto& [section, key] : asked) {
                 EXPECT_EQ(doc.Read(section, key), ini::ReadValue(doc.Bytes(), section, key))
@@ -259,8 +278,21 @@ TEST(IniDocument, WriteTellsWhetherTheBytesChanged) {
 
 TEST(IniRoundTrip, TextsReadBackAsWritten) {
     const std::string texts[] = {
-        "Anna", "Gr\xC3\xBC\xC3\x9F" "e", "\xE2\x82\xAC", "\xCE\xA9", "\xC3\x83\xC2\xA4", "\xC3\xA4\xCE\xA9",
-        "\xC2\x81", "\xC3\xBF\xC5\xB8", "Orlo's Kronavel", "a]b", "[x]", "]", "x=y", "; not a comment",
+        "Anna",
+        "Gr\xC3\xBC\xC3\x9F"
+        "e",
+        "\xE2\x82\xAC",
+        "\xCE\xA9",
+        "\xC3\x83\xC2\xA4",
+        "\xC3\xA4\xCE\xA9",
+        "\xC2\x81",
+        "\xC3\xBF\xC5\xB8",
+        "Orlo's Kronavel",
+        "a]b",
+        "[x]",
+        "]",
+        "x=y",
+        "; not a comment",
     };
     for (const auto& text : texts) {
         std::string file = ini::WriteValue("", text, "Key", text);
@@ -274,10 +306,13 @@ TEST(IniRoundTrip, TextsReadBackAsWritten) {
 
 TEST(IniRoundTrip, KeyNamesBeyondAsciiMatchInAnyCase) {
     const std::pair<std::string, std::string> keys[] = {
-        {"Gr\xC3\xBC\xC3\x9F" "e", "GR\xC3\x9C\xC3\x9F" "E"},  // Grüße, GRÜßE
-        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},              // été, ÉTÉ
-        {"\xCE\xA9", "\xCE\xA9"},                                    // Ω
-        {"\xC3\x83\xC2\xA4", "\xC3\xA3\xC2\xA4"},                // Ã¤, ã¤
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "GR\xC3\x9C\xC3\x9F"
+         "E"},                                       // Grüße, GRÜßE
+        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},  // été, ÉTÉ
+        {"\xCE\xA9", "\xCE\xA9"},                    // Ω
+        {"\xC3\x83\xC2\xA4", "\xC3\xA3\xC2\xA4"},    // Ã¤, ã¤
     };
     for (const auto& [written, asked] : keys) {
         const std::string file = ini::WriteValue("", "A", written, "v");

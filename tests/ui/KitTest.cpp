@@ -6,8 +6,8 @@
 #include "ui/Menu.h"
 #include "ui/Shapes.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -215,7 +215,8 @@ TEST(KitShapes, SmallRepaintsShowRingsAndWideLinesExactlyAsStrokingThemWhole) {
     // A ring or a wide hand remembers the pixels it covers and fills only those a repaint asks for:
     // pieced together from small repaints, the window must show what stroking each item gives.
     Form f("frm", Form::Kind::Main, ScaleMode::Pixels, colours::Black);
-    Shape dial(f, "dial", Shape::Kind::Circle), ring(f, "ring", Shape::Kind::Circle), hub(f, "hub", Shape::Kind::Circle);
+    Shape dial(f, "dial", Shape::Kind::Circle), ring(f, "ring", Shape::Kind::Circle),
+        hub(f, "hub", Shape::Kind::Circle);
     LineControl hours(f, "hours", colours::Yellow, 4), minutes(f, "minutes", colours::Green, 2);
     dial.SetBorderWidth(3);
     dial.SetBorderColor(Rgb(0, 0, 192));
@@ -226,7 +227,8 @@ TEST(KitShapes, SmallRepaintsShowRingsAndWideLinesExactlyAsStrokingThemWhole) {
     const auto pieced = [&](int tile) {
         QImage shot(f.Host()->size(), QImage::Format_RGB32);
         for (int y = 0; y < shot.height(); y += tile)
-            for (int x = 0; x < shot.width(); x += tile) f.Host()->render(&shot, QPoint(x, y), QRegion(x, y, tile, tile));
+            for (int x = 0; x < shot.width(); x += tile)
+                f.Host()->render(&shot, QPoint(x, y), QRegion(x, y, tile, tile));
         return shot;
     };
     const auto stroked = [&] {
@@ -294,8 +296,9 @@ TEST(KitSurface, PaintingNowLeavesNothingPending) {
         const char* what;
         int x1, y1, x2, y2;
     };
-    for (const Case& c : {Case{"partly under a control", 30, 30, 150, 30}, Case{"over the top left corner", 0, 0, 12, 12},
-                          Case{"beyond the right edge", 150, 10, 900, 10}}) {
+    for (const Case& c :
+         {Case{"partly under a control", 30, 30, 150, 30}, Case{"over the top left corner", 0, 0, 12, 12},
+          Case{"beyond the right edge", 150, 10, 900, 10}}) {
         f.Line(c.x1, c.y1, c.x2, c.y2, colours::White);
         const long before = f.PaintCount();
         f.UpdateNow();
@@ -396,8 +399,8 @@ TEST(KitAccessibility, AControlIsCalledWhatTheUserSees) {
     box.SetAccessibleName("ALARM");
     Frame frame(f, "Frame3", "ALARMZEIT");
     const std::pair<const Control*, const char*> cases[] = {
-        {&alarm, "ALARM AUS"}, {&numeral, "12"}, {&options, "Einstellungen"}, {&start, "START"},
-        {&bare, "#"}, {&autostart, "beim WinStart"}, {&box, "ALARM"}, {&frame, "ALARMZEIT"},
+        {&alarm, "ALARM AUS"},         {&numeral, "12"}, {&options, "Einstellungen"}, {&start, "START"}, {&bare, "#"},
+        {&autostart, "beim WinStart"}, {&box, "ALARM"},  {&frame, "ALARMZEIT"},
     };
     for (const auto& [control, name] : cases) {
         EXPECT_EQ(SpokenName(*control), name) << control->Name();
@@ -449,11 +452,11 @@ protected:
         Settle();
     }
     void Log(MouseHandler& handler, std::string who) {
-        handler = [this, who](int button, int, double, double) { log.push_back(who + " " + std::to_string(button)); };
+        handler = [this, who](int pressed, int, double, double) { log.push_back(who + " " + std::to_string(pressed)); };
     }
-    void Click(Qt::MouseButton button, QPoint at) {
+    void Click(Qt::MouseButton pressed, QPoint at) {
         log.clear();
-        QTest::mouseClick(f.Host()->windowHandle(), button, {}, at);
+        QTest::mouseClick(f.Host()->windowHandle(), pressed, {}, at);
         Settle();
     }
 
@@ -519,7 +522,9 @@ TEST_F(KitPress, TheWindowFollowsADragFromItsSurfaceButNotAMoveOverAControl) {
 namespace {
 
 void Keystroke(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
+                         : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                 : QString();
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -639,12 +644,12 @@ TEST_F(KitKeys, AComboBoxIsCalledByItsNameAndItsListAndFieldBearIt) {
 
     ComboBox name(f, "Combo1", ComboBox::Style::Editable, "Dein Name hier");
     name.SetAccessibleName("Name");
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(name.Widget());
-    EXPECT_EQ(box->text(QAccessible::Name), "Name");
-    EXPECT_EQ(box->text(QAccessible::Value), "Dein Name hier");
-    ASSERT_EQ(box->childCount(), 2);
-    EXPECT_EQ(box->child(1)->role(), QAccessible::EditableText);
-    EXPECT_EQ(box->child(1)->text(QAccessible::Name), "Name");
+    QAccessibleInterface* nameBox = QAccessible::queryAccessibleInterface(name.Widget());
+    EXPECT_EQ(nameBox->text(QAccessible::Name), "Name");
+    EXPECT_EQ(nameBox->text(QAccessible::Value), "Dein Name hier");
+    ASSERT_EQ(nameBox->childCount(), 2);
+    EXPECT_EQ(nameBox->child(1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(nameBox->child(1)->text(QAccessible::Name), "Name");
 }
 
 namespace {

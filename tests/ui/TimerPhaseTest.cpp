@@ -11,16 +11,14 @@ TEST(NextAlignedDelay, LandsPhaseMillisecondsAfterTheNextBoundary) {
         int ms, interval, phase, delay;
     };
     const Case cases[] = {
-        {0, 25, 1, 1},      // just before the tick of this boundary
-        {1, 25, 1, 25},     // on the tick: the next one, never 0
-        {4, 25, 1, 22},     // a late tick is pulled back into step
-        {24, 25, 1, 2},     // 24 -> 26
-        {999, 25, 1, 2},    // across the second: 999 -> 1001
-        {990, 50, 2, 12},   // 990 -> 1002
-        {2, 50, 2, 50},
-        {500, 1000, 3, 503},
-        {3, 1000, 3, 1000},
-        {998, 1000, 3, 5},  // a second that is nearly over waits for the next one
+        {0, 25, 1, 1},     // just before the tick of this boundary
+        {1, 25, 1, 25},    // on the tick: the next one, never 0
+        {4, 25, 1, 22},    // a late tick is pulled back into step
+        {24, 25, 1, 2},    // 24 -> 26
+        {999, 25, 1, 2},   // across the second: 999 -> 1001
+        {990, 50, 2, 12},  // 990 -> 1002
+        {2, 50, 2, 50},     {500, 1000, 3, 503},
+        {3, 1000, 3, 1000}, {998, 1000, 3, 5},  // a second that is nearly over waits for the next one
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextAlignedDelay(c.ms, c.interval, c.phase), c.delay) << c.ms << " " << c.interval << " " << c.phase;
@@ -54,14 +52,14 @@ TEST(NextAlignedDelay, SeveralIntervalsWakeAtTheUnionOfTheirBoundaries) {
 
 TEST(OutOfStep, InStepFromItsMomentToTheSlackAfterIt) {
     using kit::OutOfStep;
-    EXPECT_FALSE(OutOfStep(1, 25, 1, 2));     // on time
-    EXPECT_FALSE(OutOfStep(3, 25, 1, 2));     // 2 ms late: within the slack
-    EXPECT_TRUE(OutOfStep(4, 25, 1, 2));      // 3 ms late
-    EXPECT_TRUE(OutOfStep(230, 50, 2, 2));    // a sound held the thread for 28 ms past 202
+    EXPECT_FALSE(OutOfStep(1, 25, 1, 2));   // on time
+    EXPECT_FALSE(OutOfStep(3, 25, 1, 2));   // 2 ms late: within the slack
+    EXPECT_TRUE(OutOfStep(4, 25, 1, 2));    // 3 ms late
+    EXPECT_TRUE(OutOfStep(230, 50, 2, 2));  // a sound held the thread for 28 ms past 202
     // Early, the tick could fall before the second it is meant to show.
     EXPECT_TRUE(OutOfStep(201, 50, 2, 2));
     EXPECT_TRUE(OutOfStep(0, 25, 1, 2));
-    EXPECT_FALSE(OutOfStep(500, 30, 1, 2));   // no boundaries, nothing to keep step with
+    EXPECT_FALSE(OutOfStep(500, 30, 1, 2));  // no boundaries, nothing to keep step with
 }
 
 TEST(BoundaryIndex, OneNumberPerIntervalAlsoBeforeTheOrigin) {
@@ -87,11 +85,11 @@ TEST(TakeBoundary, OncePerBoundaryHoweverLateAndOnAgainWhenTheClockIsSetBack) {
         bool hands, chimes, alarm;
     };
     const Wake wakes[] = {
-        {start + 1, true, true, true},       // the second turns: all three
-        {start + 1, false, false, false},    // a second wake-up at the same moment runs nothing
+        {start + 1, true, true, true},     // the second turns: all three
+        {start + 1, false, false, false},  // a second wake-up at the same moment runs nothing
         {start + 26, true, false, false},
         {start + 51, true, true, false},
-        {start + 290, true, true, false},    // a sound held the thread past eight boundaries: once each
+        {start + 290, true, true, false},  // a sound held the thread past eight boundaries: once each
         {start + 1001, true, true, true},
         {start + 1002, false, false, false},
         {start - 3'600'000, true, true, true},  // the clock set back an hour: on at once

@@ -232,13 +232,13 @@ TEST_F(AlarmAndOptions, TheStopwatchRunsStopsAndResets) {
     EXPECT_EQ(o.cmdTimer.Caption(), "RESET");
     EXPECT_FALSE(c.Timer3.Enabled() || c.Timer6.Enabled());
     EXPECT_EQ(o.lblTimer.Caption(), "1:2:5.3");
-    EXPECT_TRUE(o.Stopwatch.StopwatchRunning);
+    EXPECT_TRUE(o.StopwatchRunning());
 
     o.cmdTimer.PerformClick();
     EXPECT_EQ(o.cmdTimer.Caption(), "START");
     EXPECT_EQ(o.lblTimer.Caption(), " ");
     EXPECT_FALSE(c.lintsecs.Visible() || c.shpCircle4.Visible());
-    EXPECT_FALSE(o.Stopwatch.StopwatchRunning);
+    EXPECT_FALSE(o.StopwatchRunning());
 
     clock.SetTickCount(50000);
     o.cmdTimer.PerformClick();
@@ -279,7 +279,8 @@ TEST_F(AutostartAtStart, TheTwoStoredFlagsDecideBoxEntryAndFlag) {
         {"0", "0", 0, nullptr, "0"},
     };
     for (const auto& c : cases) {
-        Start(At(12, 0, 0), std::string("[Position]\nWinStart=") + c.position + "\n[Orlo's Kronavel]\nWinStart=" + c.title + "\n");
+        Start(At(12, 0, 0),
+              std::string("[Position]\nWinStart=") + c.position + "\n[Orlo's Kronavel]\nWinStart=" + c.title + "\n");
         EXPECT_EQ(Forms::Options().Check1.Value(), c.box) << c.position << c.title;
         const std::string entry = Entry(home);
         if (c.entryEnds) {

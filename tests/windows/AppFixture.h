@@ -61,7 +61,8 @@ protected:
             std::string name = "?";
             for (const char* candidate : {"alarm", "hchime", "mchime", "schime"}) {
                 const auto image = wave::Read(*resources::Find("WAVE", candidate));
-                if (image && std::equal(s.samples.begin(), s.samples.end(), image->samples.begin(), image->samples.end()))
+                if (image &&
+                    std::equal(s.samples.begin(), s.samples.end(), image->samples.begin(), image->samples.end()))
                     name = candidate;
             }
             names.push_back(name);

@@ -155,7 +155,7 @@ TEST_F(ClockWindow, ButtonsOpenAndCloseTheirWindowsBesideTheClockAndTheMenuFollo
     EXPECT_TRUE(options.Visible());
     EXPECT_EQ(options.Left(), 6000 - 1650);
     EXPECT_EQ(options.Top(), 1500);
-    EXPECT_EQ(AppModul::OptionsShown, 1);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 1);
     EXPECT_TRUE(c.mnuOpt.Checked());
 
     c.Command2.PerformClick();
@@ -180,7 +180,7 @@ TEST_F(ClockWindow, ButtonsOpenAndCloseTheirWindowsBesideTheClockAndTheMenuFollo
     c.mnuOpt.Choose();
     EXPECT_FALSE(options.Visible());
     EXPECT_FALSE(c.mnuOpt.Checked());
-    EXPECT_EQ(AppModul::OptionsShown, 0);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 0);
     c.Command3.PerformClick();
     EXPECT_FALSE(calendar.Visible());
     EXPECT_FALSE(c.mnuKal.Checked());
@@ -232,10 +232,10 @@ TEST_F(ClockWindow, ACompanionClosedByTheWindowManagerIsHiddenWithItsFlagAndTick
     Forms::Options().Host()->close();
     Forms::Calendar().Host()->close();
     EXPECT_FALSE(Forms::Options().Visible());
-    EXPECT_EQ(AppModul::OptionsShown, 0);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 0);
     EXPECT_FALSE(c.mnuOpt.Checked());
     EXPECT_FALSE(Forms::Calendar().Visible());
-    EXPECT_EQ(AppModul::CalendarShown, 0);
+    EXPECT_EQ(Forms::Clock().CalendarShown, 0);
     EXPECT_TRUE(c.Visible()) << "only the clock's own close ends the program";
     c.Command1.PerformClick();
     EXPECT_TRUE(Forms::Options().Visible()) << "one press opens it again";

@@ -29,9 +29,7 @@ protected:
         QTest::mouseClick(Clock().Host()->windowHandle(), button, {}, at);
     }
     static QPoint Middle(const kit::Control& c) { return c.Widget()->geometry().center(); }
-    QPoint DialCentre() {
-        return {static_cast<int>(Clock().Face().CenterX), static_cast<int>(Clock().Face().CenterY)};
-    }
+    QPoint DialCentre() { return {static_cast<int>(Clock().Face().CenterX), static_cast<int>(Clock().Face().CenterY)}; }
 };
 
 TEST_F(PressOnTheClock, ANumeralTheDateLineAndTheAlarmLabelKeepTheirPresses) {
@@ -72,7 +70,7 @@ TEST_F(PressOnTheClock, ARightPressOpensTheMenuOnlyOnTheDial) {
         Press(Qt::RightButton, c.at);
         EXPECT_EQ(popups, c.menus) << c.what;
     }
-    EXPECT_EQ(AppModul::OptionsShown, 0);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 0);
     EXPECT_EQ(Clock().chkOnOff.Value(), 1);
     EXPECT_TRUE(Clock().AlarmOn());
 }
@@ -81,22 +79,22 @@ TEST_F(AppFixture, AMinimisedClockTakesItsCompanionsOffTheScreenAndBackDocked) {
     Start(At(12, 0, 0),
           "[Position]\nTop=1500\nLeft=6000\nHeight=4455\nOptions=1\nKalender=1\n[Orlo's Kronavel]\nWinStart=1\n",
           "WinStart");
-    frmClock& clock = Forms::Clock();
+    frmClock& window = Forms::Clock();
     Opti& options = Forms::Options();
     Kalender& calendar = Forms::Calendar();
-    ASSERT_EQ(clock.WindowState(), kit::Form::State::Minimized);
+    ASSERT_EQ(window.WindowState(), kit::Form::State::Minimized);
     EXPECT_FALSE(options.Visible());
     EXPECT_FALSE(calendar.Visible());
-    EXPECT_EQ(AppModul::OptionsShown, 1) << "still open, only off the screen";
-    EXPECT_EQ(AppModul::CalendarShown, 1);
+    EXPECT_EQ(Forms::Clock().OptionsShown, 1) << "still open, only off the screen";
+    EXPECT_EQ(Forms::Clock().CalendarShown, 1);
 
-    clock.SetWindowState(kit::Form::State::Normal);
+    window.SetWindowState(kit::Form::State::Normal);
     EXPECT_TRUE(options.Visible());
     EXPECT_TRUE(calendar.Visible());
     EXPECT_DOUBLE_EQ(options.Left(), 6000 - options.Width());
     EXPECT_DOUBLE_EQ(options.Top(), 1500);
     EXPECT_DOUBLE_EQ(calendar.Left(), 6000);
-    EXPECT_DOUBLE_EQ(calendar.Top(), 1500 + clock.Height());
+    EXPECT_DOUBLE_EQ(calendar.Top(), 1500 + window.Height());
     EXPECT_FALSE(Forms::AgeCalcLoaded()) << "the closed age calculator did not come into being";
 }
 

@@ -23,7 +23,8 @@ protected:
         std::filesystem::create_directory(home / "Data");
     }
     void Entry(const std::string& name, const std::string& note, const std::string& alarm) {
-        testing_support::WriteFile(home / ("Data/" + name), "[Data]\r\nHinweis=" + note + "\r\nAlarm=" + alarm + "\r\n");
+        testing_support::WriteFile(home / ("Data/" + name),
+                                   "[Data]\r\nHinweis=" + note + "\r\nAlarm=" + alarm + "\r\n");
     }
 
     platform::NotificationRecorder desktop;
@@ -53,7 +54,8 @@ TEST_F(Reminders, ANewDayWithANoteTellsItADayWithoutNoneAndAnEmptyNoteNothing) {
     TickTo(At(5, 23, 59, 59));
     EXPECT_TRUE(desktop.Shown().empty()) << "the 5th has no entry";
     TickTo(At(6, 0, 0, 0));
-    EXPECT_EQ(desktop.Shown(), Shown{(Notification{"Orlo's Kronavel", "Freitag, 6. März 2026\nGeburtstag Oma", false})});
+    EXPECT_EQ(desktop.Shown(),
+              Shown{(Notification{"Orlo's Kronavel", "Freitag, 6. März 2026\nGeburtstag Oma", false})});
     TickTo(At(6, 23, 59, 59));
     TickTo(At(7, 0, 0, 0));
     EXPECT_EQ(desktop.Shown().size(), 1u) << "the 7th's entry holds only an alarm time";

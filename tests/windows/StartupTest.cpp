@@ -16,25 +16,26 @@ class Startup : public AppFixture {};
 
 TEST_F(Startup, FirstStartWithoutASettingsFile) {
     Start({2026, 12, 11, 9, 5, 30, 0});
-    frmClock& clock = Forms::Clock();
-    EXPECT_EQ(clock.Width(), 4455);
-    EXPECT_EQ(clock.Height(), 4455);
+    frmClock& window = Forms::Clock();
+    EXPECT_EQ(window.Width(), 4455);
+    EXPECT_EQ(window.Height(), 4455);
     // 1920 x 1080: left 14400 - 2227 and top 6885 - 2227, to the nearest pixel.
-    EXPECT_EQ(clock.Left(), 12180);
-    EXPECT_EQ(clock.Top(), 4665);
-    EXPECT_TRUE(clock.Visible());
+    EXPECT_EQ(window.Left(), 12180);
+    EXPECT_EQ(window.Top(), 4665);
+    EXPECT_TRUE(window.Visible());
     EXPECT_FALSE(Forms::Options().Visible());
     EXPECT_FALSE(Forms::Calendar().Visible());
     EXPECT_FALSE(Forms::AgeCalcLoaded());
     // The alarm is off, preset to the next minute.
     EXPECT_EQ(Forms::Options().txtAlarmTime.Text(), "09:06");
-    EXPECT_EQ(clock.lblOnOff.Caption(), "ALARM AUS");
-    EXPECT_EQ(clock.chkOnOff.Value(), 0);
-    EXPECT_FALSE(clock.shpCircle3.Visible());
-    EXPECT_FALSE(clock.mnuAlmi.Checked());
-    for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH}) EXPECT_EQ(box->Value(), 1);
-    EXPECT_TRUE(clock.Command1.Visible());
-    EXPECT_TRUE(clock.mnuSteuer.Checked());
+    EXPECT_EQ(window.lblOnOff.Caption(), "ALARM AUS");
+    EXPECT_EQ(window.chkOnOff.Value(), 0);
+    EXPECT_FALSE(window.shpCircle3.Visible());
+    EXPECT_FALSE(window.mnuAlmi.Checked());
+    for (auto* box : {&Forms::Options().chkS, &Forms::Options().chkM, &Forms::Options().chkH})
+        EXPECT_EQ(box->Value(), 1);
+    EXPECT_TRUE(window.Command1.Visible());
+    EXPECT_TRUE(window.mnuSteuer.Checked());
     EXPECT_TRUE(Commands::DirExists(home / "Data"));
     EXPECT_TRUE(Played().empty());
 
@@ -62,37 +63,37 @@ TEST_F(Startup, StoredPlaceFlagsAndChimesComeBack) {
           "[Sound]\nSekunden=0\nStunden=1\n"
           "[Position]\nTop=1500\nLeft=3000\nHeight=5250\nControls=0\nOptions=1\nAgeCalc=1\nKalender=1\n"
           "[Kalender]\nStartday=0\n");
-    frmClock& clock = Forms::Clock();
-    EXPECT_EQ(clock.Top(), 1500);
-    EXPECT_EQ(clock.Left(), 3000);
-    EXPECT_EQ(clock.Height(), 5250);
-    EXPECT_EQ(clock.Width(), 5250);
+    frmClock& window = Forms::Clock();
+    EXPECT_EQ(window.Top(), 1500);
+    EXPECT_EQ(window.Left(), 3000);
+    EXPECT_EQ(window.Height(), 5250);
+    EXPECT_EQ(window.Width(), 5250);
     Opti& options = Forms::Options();
     EXPECT_EQ(options.chkS.Value(), 0);
     EXPECT_EQ(options.chkM.Value(), 0);  // Minuten missing while Sekunden is there
     EXPECT_EQ(options.chkH.Value(), 1);
     EXPECT_TRUE(Played().empty()) << "setting the boxes from the file plays no preview";
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&clock.Command1, &clock.Command2, &clock.Command3,
-                                                               &clock.lblOnOff, &clock.chkOnOff})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&window.Command1, &window.Command2, &window.Command3,
+                                                                &window.lblOnOff, &window.chkOnOff})
         EXPECT_FALSE(c->Visible()) << c->Name();
-    EXPECT_FALSE(clock.mnuSteuer.Checked());
+    EXPECT_FALSE(window.mnuSteuer.Checked());
     EXPECT_TRUE(options.Visible());
     EXPECT_TRUE(Forms::AgeCalc().Visible());
     EXPECT_TRUE(Forms::Calendar().Visible());
-    EXPECT_TRUE(clock.mnuOpt.Checked() && clock.mnuAge.Checked() && clock.mnuKal.Checked());
-    EXPECT_EQ(Forms::Calendar().WeekStart, 0);
+    EXPECT_TRUE(window.mnuOpt.Checked() && window.mnuAge.Checked() && window.mnuKal.Checked());
+    EXPECT_EQ(Forms::Calendar().WeekStart(), 0);
 
     AppModul::Shutdown();
     const std::string ini = Ini();
-    for (const char* line : {"Sekunden=0", "Minuten=0", "Stunden=1", "Top=1500", "Left=3000", "Height=5250", "Controls=0",
-                             "Options=1", "AgeCalc=1", "Kalender=1", "Startday=0"})
+    for (const char* line : {"Sekunden=0", "Minuten=0", "Stunden=1", "Top=1500", "Left=3000", "Height=5250",
+                             "Controls=0", "Options=1", "AgeCalc=1", "Kalender=1", "Startday=0"})
         EXPECT_NE(ini.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << ini;
 }
 
 TEST_F(Startup, AgeCalculatorStaysClosedWithoutTheOptionsFlag) {
     Start({2026, 12, 11, 12, 0, 0, 0}, "[Position]\nTop=1500\nLeft=3000\nHeight=4455\nAgeCalc=1\n");
     EXPECT_FALSE(Forms::AgeCalcLoaded());
-    EXPECT_EQ(AppModul::AgeCalcShown, 0);
+    EXPECT_EQ(Forms::Clock().AgeCalcShown, 0);
     EXPECT_FALSE(Forms::Clock().mnuAge.Checked());
 }
 
@@ -170,10 +171,15 @@ TEST_F(Startup, LeftoversOfCutWritesGo) {
     std::filesystem::create_directory(home / "Data");
     const std::vector<std::string> leftovers = {".Kronavel.ini.Ab3dEf7h", "Data/.05-03-2026.dat.Zz9yY8xX",
                                                 "Data/.31-12-2099.dat.00000000"};
-    const std::vector<std::string> others = {
-        "Kronavel.ini", ".kronavel.lock", ".Kronavel.ini.Ab3dEf7", ".kronavel.ini.Ab3dEf7h", ".notes.txt.Ab3dEf7h",
-        "Data/05-03-2026.dat", "Data/.5-03-2026.dat.Zz9yY8xX", "Data/.05-03-2026.txt.Zz9yY8xX",
-        "Data/.Kronavel.ini.Ab3dEf7h"};
+    const std::vector<std::string> others = {"Kronavel.ini",
+                                             ".kronavel.lock",
+                                             ".Kronavel.ini.Ab3dEf7",
+                                             ".kronavel.ini.Ab3dEf7h",
+                                             ".notes.txt.Ab3dEf7h",
+                                             "Data/05-03-2026.dat",
+                                             "Data/.5-03-2026.dat.Zz9yY8xX",
+                                             "Data/.05-03-2026.txt.Zz9yY8xX",
+                                             "Data/.Kronavel.ini.Ab3dEf7h"};
     for (const auto& name : leftovers) testing_support::WriteFile(home / name, "x");
     for (const auto& name : others) testing_support::WriteFile(home / name, "[A]\r\nK=1\r\n");
     std::filesystem::create_directory(home / ".Kronavel.ini.Folder12");

@@ -1,16 +1,19 @@
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct LeadingCase { const char* text; double value; };
+struct LeadingCase {
+    const char* text;
+    double value;
+};
 
 TEST(TextNumber, LeadingNumericPart) {
     const LeadingCase cases[] = {
-        {"", 0}, {"abc", 0}, {"-", 0}, {".", 0},
-        {"42", 42}, {"  7  ", 7}, {"18:30", 18}, {"9:30", 9}, {"1 2 3", 123},
-        {"-12.5x", -12.5}, {"+3", 3}, {".5", 0.5}, {"1.2.3", 1.2}, {"07", 7}, {"1e3", 1},
+        {"", 0},      {"abc", 0},    {"-", 0},       {".", 0},       {"42", 42},
+        {"  7  ", 7}, {"18:30", 18}, {"9:30", 9},    {"1 2 3", 123}, {"-12.5x", -12.5},
+        {"+3", 3},    {".5", 0.5},   {"1.2.3", 1.2}, {"07", 7},      {"1e3", 1},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(text::LeadingNumber(c.text), c.value) << '"' << c.text << '"';
 }

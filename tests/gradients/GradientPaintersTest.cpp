@@ -1,5 +1,5 @@
 // The gradients drawn onto surfaces that keep their drawing.
-#include "app/GradientPainter.h"
+#include "gradients/GradientPainters.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -18,7 +18,7 @@ TEST(GradientPainter, FadeAcrossFillsThePictureBoxStripeByStripe) {
     kit::PictureBox pic(f, "Picture1");
     pic.Move(120, 1215, 3150, 2580);
     pic.SetAutoRedraw(true);
-    AppModul::PaintFadeAcross(pic, 160, 0, 0, 0, 0, 160);
+    gradients::PaintFadeAcross(pic, 160, 0, 0, 0, 0, 160);
     pic.Refresh();
     // Stripes are 24 twips wide; box k (from 2) spans 24 (k - 2) to 24 (k - 1) twips, red 161 - k.
     EXPECT_EQ(Pixel(pic.Widget(), 41, 50), QColor(134, 0, 160));  // box 27
@@ -34,7 +34,7 @@ TEST(GradientPainter, FadeDownAndTheWinterBackdrop) {
     f.Move(0, 0, 3480, 4365);
     f.SetAutoRedraw(true);
     f.Show();
-    AppModul::PaintFadeDown(f, 160, 0, 0, true);
+    gradients::PaintFadeDown(f, 160, 0, 0, true);
     f.Refresh();
     // Stripes of 69 twips from the top: stripe 2 (69..138 twips, pixels 5..9) has red 156.
     EXPECT_EQ(Pixel(f.Host(), 10, 7), QColor(156, 0, 0));
@@ -43,7 +43,7 @@ TEST(GradientPainter, FadeDownAndTheWinterBackdrop) {
     kit::PictureBox header(f, "Picture2");
     header.Move(120, 120, 3075, 495);
     header.SetAutoRedraw(true);
-    AppModul::PaintSeasonBackdrop(header, 12);
+    gradients::PaintSeasonBackdrop(header, 12);
     header.Refresh();
     // Bands one twip high, three twips apart, a step towards winter blue each: bands 0 to 2 fall
     // on the top row of pixels and 3 to 7 on the next; on each row the last one shows.

@@ -1,4 +1,4 @@
-#include "settings/Codepage.h"
+#include "base/Codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,21 +6,29 @@ namespace {
 
 TEST(Codepage, Utf8Validity) {
     const std::pair<std::string, bool> cases[] = {
-        {"", true}, {"abc", true}, {"\xC3\xA4", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true},
+        {"", true},
+        {"abc", true},
+        {"\xC3\xA4", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
         {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
         {"\xC0\x80", false},          // overlong NUL
         {"\xE0\x80\x80", false},      // overlong
         {"\xED\xA0\x80", false},      // surrogate
         {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
-        {"\xC3", false}, {"a\xE2\x82", false}, {"\x80", false}, {"\xFF", false}, {"\xC3\x28", false},
+        {"\xC3", false},
+        {"a\xE2\x82", false},
+        {"\x80", false},
+        {"\xFF", false},
+        {"\xC3\x28", false},
     };
     for (const auto& [bytes, valid] : cases) EXPECT_EQ(codepage::IsValidUtf8(bytes), valid) << bytes;
 }
 
 TEST(Codepage, Windows1252Characters) {
     const std::pair<char, const char*> cases[] = {
-        {'A', "A"}, {'\x80', "\xE2\x82\xAC"}, {'\x8A', "\xC5\xA0"}, {'\x96', "\xE2\x80\x93"},
-        {'\x9F', "\xC5\xB8"}, {'\xA0', "\xC2\xA0"}, {'\xE4', "\xC3\xA4"}, {'\xFF', "\xC3\xBF"},
+        {'A', "A"},           {'\x80', "\xE2\x82\xAC"}, {'\x8A', "\xC5\xA0"}, {'\x96', "\xE2\x80\x93"},
+        {'\x9F', "\xC5\xB8"}, {'\xA0', "\xC2\xA0"},     {'\xE4', "\xC3\xA4"}, {'\xFF', "\xC3\xBF"},
         {'\x81', "\xC2\x81"}, {'\x9D', "\xC2\x9D"},  // bytes the code page leaves free
     };
     for (const auto& [byte, utf8] : cases) {
@@ -41,14 +49,20 @@ TEST(Codepage, EveryByteSurvivesTheRoundTrip) {
 TEST(Codepage, WhatWindows1252CannotHold) {
     EXPECT_EQ(codepage::Utf8ToCp1252("a\xCE\xA9"), std::nullopt);  // Ω
     EXPECT_EQ(codepage::Utf8ToCp1252("\xC2\x80"), std::nullopt);   // U+0080: its byte means €
-    EXPECT_EQ(codepage::Utf8ToCp1252("a\xFF"), std::nullopt);       // not UTF-8
+    EXPECT_EQ(codepage::Utf8ToCp1252("a\xFF"), std::nullopt);      // not UTF-8
 }
 
 TEST(Codepage, StoredBytesAndTheirReading) {
-    struct Case { const char* text; std::string stored; };
+    struct Case {
+        const char* text;
+        std::string stored;
+    };
     const Case cases[] = {
         {"Kronavel", "Kronavel"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xFC\xDF"
+         "e"},
         {"\xE2\x82\xAC", "\x80"},
         {"\xCE\xA9", "\xCE\xA9"},
         {"\xC3\x83\xC2\xA4", "\xC3\x83\xC2\xA4"},  // "Ã¤": its Windows-1252 bytes are the UTF-8 of "ä"
@@ -66,10 +80,10 @@ TEST(Codepage, StoredBytesAndTheirReading) {
 TEST(Codepage, LetterCaseOfWindows1252Letters) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"Sound", "SOUND", true},
-        {"\xC3\xA4\xC3\xB6\xC3\xBC", "\xC3\x84\xC3\x96\xC3\x9C", true},  // äöü ÄÖÜ
-        {"\xC3\xA9\xC3\xA0\xC3\xBE", "\xC3\x89\xC3\x80\xC3\x9E", true},  // éàþ ÉÀÞ
+        {"\xC3\xA4\xC3\xB6\xC3\xBC", "\xC3\x84\xC3\x96\xC3\x9C", true},                  // äöü ÄÖÜ
+        {"\xC3\xA9\xC3\xA0\xC3\xBE", "\xC3\x89\xC3\x80\xC3\x9E", true},                  // éàþ ÉÀÞ
         {"\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF", "\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8", true},  // šœžÿ ŠŒŽŸ
-        {"\xC3\x97", "\xC3\xB7", false},  // × and ÷ are no letters
+        {"\xC3\x97", "\xC3\xB7", false},                                                 // × and ÷ are no letters
         {"\xC3\x9F", "SS", false},
         {"Anna", "Ann", false},
         {"Ann", "Anna", false},

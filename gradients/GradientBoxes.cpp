@@ -1,11 +1,11 @@
-#include "app/Gradients.h"
+#include "gradients/GradientBoxes.h"
 
-#include "settings/TextNumber.h"
+#include "base/TextNumber.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace AppModul {
+namespace gradients {
 namespace {
 
 // Far beyond any screen in twips, yet small enough that twice the width plus a stripe still fits
@@ -23,7 +23,7 @@ uint8_t Channel(int64_t v) { return static_cast<uint8_t>(std::clamp<int64_t>(v, 
 
 struct Channels {
     int r, g, b;
-    Rgb ToRgb() const { return {Channel(r), Channel(g), Channel(b)}; }
+    base::Rgb ToRgb() const { return {Channel(r), Channel(g), Channel(b)}; }
 };
 
 // One step down, never below the end value; a channel that starts below its end value jumps there.
@@ -42,10 +42,18 @@ struct Season {
 
 Season SeasonOf(int16_t month) {
     switch (month) {
-        case 3: case 4: case 5: return {{255, 255, 0}, {0, 200, 0}};
-        case 6: case 7: case 8: return {{255, 255, 0}, {255, 0, 0}};
-        case 9: case 10: case 11: return {{255, 200, 0}, {200, 120, 100}};
-        case 12: case 1: case 2: return {{255, 255, 0}, {0, 0, 220}};
+        case 3:
+        case 4:
+        case 5: return {{255, 255, 0}, {0, 200, 0}};
+        case 6:
+        case 7:
+        case 8: return {{255, 255, 0}, {255, 0, 0}};
+        case 9:
+        case 10:
+        case 11: return {{255, 200, 0}, {200, 120, 100}};
+        case 12:
+        case 1:
+        case 2: return {{255, 255, 0}, {0, 0, 220}};
         default: return {{0, 0, 0}, {0, 0, 0}};
     }
 }
@@ -56,9 +64,8 @@ std::ostream& operator<<(std::ostream& out, const FilledBox& box) {
     return out << '(' << box.x1 << ',' << box.y1 << ")-(" << box.x2 << ',' << box.y2 << ") " << box.colour;
 }
 
-std::vector<FilledBox> PaintFadeAcross(double width, double height,
-                                       int32_t startRed, int32_t startGreen, int32_t startBlue,
-                                       int32_t endRed, int32_t endGreen, int32_t endBlue) {
+std::vector<FilledBox> FadeAcrossBoxes(double width, double height, int32_t startRed, int32_t startGreen,
+                                       int32_t startBlue, int32_t endRed, int32_t endGreen, int32_t endBlue) {
     const int step = Whole(Size(width) / 255);
     const int bottom = Whole(Size(height));
     const Channels end{Sixteen(endRed), Sixteen(endGreen), Sixteen(endBlue)};
@@ -77,8 +84,8 @@ std::vector<FilledBox> PaintFadeAcross(double width, double height,
     return boxes;
 }
 
-std::vector<FilledBox> PaintFadeDown(double width, double height,
-                                     int32_t red, int32_t green, int32_t blue, bool fromTop) {
+std::vector<FilledBox> FadeDownBoxes(double width, double height, int32_t red, int32_t green, int32_t blue,
+                                     bool fromTop) {
     const double h = Size(height);
     const int step = Whole(h / 63);
     const int right = Whole(Size(width));
@@ -94,7 +101,7 @@ std::vector<FilledBox> PaintFadeDown(double width, double height,
     return boxes;
 }
 
-std::vector<FilledBox> PaintSeasonBackdrop(double width, double height, int16_t month) {
+std::vector<FilledBox> SeasonBackdropBoxes(double width, double height, int16_t month) {
     const Season season = SeasonOf(month);
     const int step = Whole(Size(height) / 255);
     const int right = Whole(Size(width));
@@ -111,4 +118,4 @@ std::vector<FilledBox> PaintSeasonBackdrop(double width, double height, int16_t 
     return boxes;
 }
 
-}  // namespace AppModul
+}  // namespace gradients

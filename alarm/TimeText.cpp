@@ -1,0 +1,39 @@
+#include "alarm/TimeText.h"
+
+#include "base/TextNumber.h"
+
+namespace alarms {
+namespace {
+
+// Two characters from position pos (0-based) read as a number; missing characters read as 0.
+int16_t TwoDigitsAt(std::string_view s, size_t pos) {
+    if (pos >= s.size()) return 0;
+    return text::TextToInt16(s.substr(pos, 2)).value_or(0);
+}
+
+}  // namespace
+
+std::string TimeText(const platform::LocalTime& now) {
+    // Formatted by hand: this runs sixty times a second and a printf costs more than the rest.
+    std::string t(8, ':');
+    const auto two = [&t](size_t at, int v) {
+        v = v < 0 ? 0 : v % 100;
+        t[at] = static_cast<char>('0' + v / 10);
+        t[at + 1] = static_cast<char>('0' + v % 10);
+    };
+    two(0, now.hour);
+    two(3, now.minute);
+    two(6, now.second);
+    return t;
+}
+
+NowTime ReadNowTime(std::string_view timeText) {
+    NowTime t;
+    const int16_t hour = TwoDigitsAt(timeText, 0);
+    t.NowHour12 = static_cast<int16_t>(hour > 11 ? hour - 12 : hour);
+    t.NowMinute = TwoDigitsAt(timeText, 3);
+    t.NowSecond = TwoDigitsAt(timeText, 6);
+    return t;
+}
+
+}  // namespace alarms
