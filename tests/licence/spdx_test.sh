@@ -7,7 +7,7 @@
 # the rest and the file's mode, leaves other files alone, and a second run changes nothing.
 #   spdx_test.sh SPDX_SH
 set -euo pipefail
-tool=$1
+tool=$(realpath "$1")
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
