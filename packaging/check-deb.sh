@@ -91,8 +91,9 @@ deb=${debs[0]}
 echo "Package: ${deb#"$root"}"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+named=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for lib in libc6 libstdc++6 libasound2 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libxcb1 qt6-qpa-plugins; do
-  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib"
+  grep -qxF "$lib" <<<"$named" || fail "the package does not depend on $lib"
 done
 [ "$(in_root dpkg-query -W -f='${Status}' kronavel)" = "install ok installed" ] || fail "the section did not install the package"
 
