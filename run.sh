@@ -4,7 +4,10 @@
 # user would.
 set -euo pipefail
 cd "$(dirname "$0")"
+. tools/checkout-owner.sh
 tools/install-deps.sh run
+build_as_owner ./run.sh "$@"
+require_writable build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 

@@ -6,7 +6,12 @@
 # something) leaves out clang-tidy, which takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
+. tools/checkout-owner.sh
 tools/install-deps.sh test
+build_as_owner ./test.sh "$@"
+require_writable build-test
+# Every source file names its licence; tools/spdx.sh adds the header where it is missing.
+tools/spdx.sh --check
 # The folders include one another one way only, as docs/architecture.md draws them.
 tools/include-graph.py --check docs/architecture.md >/dev/null
 tools/lint.sh format

@@ -9,10 +9,51 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
+
+constexpr const char* kUsage = R"(Usage: kronavel [WinStart] [Qt options]
+       kronavel --help | --version
+
+Kronavel is a desktop clock with a German user interface: an analog dial with a daily alarm,
+chimes, a stopwatch, a month calendar with a note and an alarm time per day, a live age
+calculator and a biorhythm chart, in small windows docked to the clock.
+
+  WinStart      start with the clock minimised, when the box "beim WinStart" is ticked
+                (the autostart entry that the box writes passes it)
+  -style NAME   draw the controls in another Qt style; Qt's other options are taken too
+  --help        print this help and exit
+  --version     print the version and exit
+
+The settings (Kronavel.ini) and the calendar's notes (Data/) are kept in $KRONAVEL_HOME when
+it is set, else beside the program when its folder can be written and is no bin/ folder, else
+in $XDG_CONFIG_HOME/kronavel/ (by default ~/.config/kronavel/).
+The manual page (man kronavel) describes the files, the environment and the settings.
+)";
+
+constexpr const char* kVersion = "Kronavel " KV_VERSION R"(
+Copyright (C) 2026 The Kronavel developers
+License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
+// --help and --version are answered on the terminal, before anything is read, written or shown:
+// the status to end with, or nothing for a start of the clock. The first of them counts.
+std::optional<int> AnswerInformationRequest(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg != "--help" && arg != "--version") continue;
+        std::fputs(arg == "--help" ? kUsage : kVersion, stdout);
+        // A text that could not be written (to a full disk) is a failure.
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    return std::nullopt;
+}
 
 // The companion windows place themselves beside the clock, which a Wayland session does not let a
 // program do: where an X display is at hand too and the user has not chosen, run on it.
@@ -55,6 +96,7 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
     // A relative KRONAVEL_HOME names a folder below the one the program was started in, once and
     // for all: the settings do not follow a later change of the working folder.
     platform::MakeEnvironmentPathAbsolute("KRONAVEL_HOME");

@@ -43,7 +43,7 @@ desktop_wait_wm() {
 
 desktop_stop() {
   # shellcheck disable=SC2086
-  kill $KV_DESKTOP_PIDS 2>/dev/null || true
+  kill ${KV_DESKTOP_PIDS:-} 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${KV_DESKTOP_RUNTIME:-}" ] && rm -rf "$KV_DESKTOP_RUNTIME"
   return 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Kronavel need, when missing, and
 # for the tests the German locale de_DE.UTF-8.
-# Usage: tools/install-deps.sh run|test|bench
+# Usage: tools/install-deps.sh run|test|bench|package
 set -euo pipefail
 
 build=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libasound2-dev libxcb1-dev fonts-dejavu-core fonts-liberation2)
@@ -9,17 +9,21 @@ desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # The tests: GoogleTest; the checkers of the menu entry and the metainfo; time zones and
 # libfaketime for the clock changes; a German locale; a session bus with the accessibility bus and
 # a client of it, to hear what a screen reader hears; a notification service of the tests' own on it;
-# the session management library, for a session manager of the tests' own; the format and static
-# analysis checks of the sources.
+# the session management library, for a session manager of the tests' own; man, to render the
+# manual page as users read it; the format and static analysis checks of the sources.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  python3-dbus libsm-dev clang-format clang-tidy)
+  python3-dbus libsm-dev man-db clang-format clang-tidy)
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
+# The Debian package: dpkg-shlibdeps (in dpkg-dev) names the libraries the program links, and
+# CPack looks at every file with file first.
+package=(dpkg-dev file)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${desktop[@]}") ;;
   test) wanted=("${build[@]}" "${desktop[@]}" "${test[@]}") ;;
   bench) wanted=("${build[@]}" "${desktop[@]}" "${test[@]}" "${bench[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  package) wanted=("${build[@]}" "${package[@]}") ;;
+  *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -29,7 +33,7 @@ for p in "${wanted[@]}"; do
   fi
 done
 need_locale=false
-if [ "${1:-run}" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "${1:-run}" != run ] && [ "${1:-run}" != package ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   need_locale=true
 fi
 [ ${#missing[@]} -eq 0 ] && ! $need_locale && exit 0

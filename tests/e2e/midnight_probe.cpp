@@ -1,18 +1,24 @@
 // Watches the screen across the midnight of a program whose clock was started a little before it
 // and runs slower than the real one (libfaketime), and tells when the day's reminder appeared:
 //
-//   kv-midnight-probe START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM
+//   kv-midnight-probe START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM DEADLINE_MS
 //
 // START_NS: the real time (nanoseconds since the epoch) at which the program's clock stood
 // LEAD_MS milliseconds before midnight; SPEED: how fast its clock runs against the real one.
 // CLOCK_*: the clock window's client area, CAL_*: the calendar's client corner, in pixels. HH:MM:
-// the alarm time of the new day's entry.
+// the alarm time of the new day's entry. DEADLINE_MS: by when, in the program's time after
+// midnight, the reminder must be on the screen.
 //
 // The reminder is there when the alarm dot shows at HH:MM on the dial and the calendar shows its
 // day panel (black, where the month header's coloured bands were) instead of the month header.
-// Prints the program's time after midnight, in milliseconds, by which the reminder was on the
-// screen, and exits 0; exits 1 when it showed before midnight or not within a second after it, 2
-// on bad arguments or when the first look came too late to see the screen before midnight.
+// Every look takes a while; it is judged by the program's times at its start and end, so that a
+// slow look on a busy machine is never taken for a late program.
+//
+// Exits 0 when the reminder was on the screen by the deadline, 1 when the program was wrong (the
+// reminder before midnight, or still missing in a look that began after the deadline), 2 on bad
+// arguments, 3 when the looks cannot tell (the first came after midnight, or the last look without
+// the reminder began before the deadline and the first with it ended after it). Prints one line
+// that says what was seen and when: on stdout for 0, on stderr otherwise.
 #include "base/TextNumber.h"
 #include "clock/FaceLayout.h"
 
@@ -25,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -45,8 +52,9 @@ bool IsBlack(QRgb c) { return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 11) {
-        std::fprintf(stderr, "usage: %s START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM\n",
+    if (argc != 12) {
+        std::fprintf(stderr,
+                     "usage: %s START_NS LEAD_MS SPEED CLOCK_X CLOCK_Y CLOCK_W CLOCK_H CAL_X CAL_Y HH:MM DEADLINE_MS\n",
                      argv[0]);
         return 2;
     }
@@ -59,6 +67,12 @@ int main(int argc, char** argv) {
         }
         n[i] = *v;
     }
+    const auto deadlineArg = NumberArg(argv[11]);
+    if (!deadlineArg) {
+        std::fprintf(stderr, "not a number: %s\n", argv[11]);
+        return 2;
+    }
+    const double deadline = *deadlineArg;
     const std::string_view alarm = argv[10];
     const auto hour = text::TextToInt16(alarm.substr(0, 2)), minute = text::TextToInt16(alarm.substr(3, 2));
     const double start = n[0], lead = n[1], speed = n[2];
@@ -87,37 +101,59 @@ int main(int argc, char** argv) {
     // The program's time after midnight, in milliseconds, at a real moment.
     const auto programMs = [&](int64_t realNs) { return (double(realNs) - start) / 1e6 * speed - lead; };
 
-    bool seenBefore = false;
+    // What one look saw, and over which stretch of the program's time it looked.
+    struct Look {
+        double fromMs = 0, toMs = 0;
+        bool dot = false, panel = false;
+    };
+    const auto said = [](const Look& l) {
+        return std::string("alarm dot ") + (l.dot ? "shown" : "hidden") + ", day panel " + (l.panel ? "shown" : "hidden");
+    };
+    std::optional<Look> lastWithout;  // the latest look that did not see the whole reminder
     for (;;) {
+        Look look;
         const int64_t from = RealNowNs();
         const QImage around = screen->grabWindow(0, clockX + dotX - 3, clockY + dotY - 3, 7, 7).toImage();
         // Two points of the header's place, near its top and bottom left corners: coloured bands
         // in the month header, black in the day panel.
         const QImage header = screen->grabWindow(0, calX + 9, calY + 9, 1, 31).toImage();
         const int64_t to = RealNowNs();
-        bool dotShown = false;
         for (int y = 0; y < around.height(); ++y)
-            for (int x = 0; x < around.width(); ++x) dotShown = dotShown || IsRed(around.pixel(x, y));
-        const bool panelShown = header.height() == 31 && IsBlack(header.pixel(0, 0)) && IsBlack(header.pixel(0, 30));
-        const double fromMs = programMs(from), toMs = programMs(to);
-        if (toMs < 0) {
-            if (dotShown || panelShown) {
-                std::fprintf(stderr, "at %.1f ms before midnight: alarm dot %s, day panel %s\n", -toMs,
-                             dotShown ? "shown" : "hidden", panelShown ? "shown" : "hidden");
+            for (int x = 0; x < around.width(); ++x) look.dot = look.dot || IsRed(around.pixel(x, y));
+        look.panel = header.height() == 31 && IsBlack(header.pixel(0, 0)) && IsBlack(header.pixel(0, 30));
+        look.fromMs = programMs(from);
+        look.toMs = programMs(to);
+        if (look.toMs < 0) {
+            if (look.dot || look.panel) {
+                std::fprintf(stderr, "%.1f ms before midnight: %s\n", -look.toMs, said(look).c_str());
                 return 1;
             }
-            seenBefore = true;
-        } else if (dotShown && panelShown) {
-            if (!seenBefore) {
-                std::fprintf(stderr, "the first look came %.1f ms after midnight\n", fromMs);
-                return 2;
+            lastWithout = look;
+            continue;
+        }
+        if (!lastWithout) {
+            std::fprintf(stderr, "the first look came %.1f ms after midnight, too late to see the screen before it\n",
+                         look.fromMs);
+            return 3;
+        }
+        if (look.dot && look.panel) {
+            if (look.toMs <= deadline) {
+                std::printf("the reminder was on the screen %.1f ms after midnight; the look before, from %.1f to %.1f ms, "
+                            "saw %s\n",
+                            look.toMs, lastWithout->fromMs, lastWithout->toMs, said(*lastWithout).c_str());
+                return 0;
             }
-            std::printf("%.1f\n", toMs);
-            return 0;
-        } else if (fromMs > 1000) {
-            std::fprintf(stderr, "a second after midnight: alarm dot %s, day panel %s\n", dotShown ? "shown" : "hidden",
-                         panelShown ? "shown" : "hidden");
+            std::fprintf(stderr,
+                         "the looks were too far apart to tell: without the reminder from %.1f to %.1f ms after "
+                         "midnight (%s), with it by %.1f ms; the deadline is %.0f ms\n",
+                         lastWithout->fromMs, lastWithout->toMs, said(*lastWithout).c_str(), look.toMs, deadline);
+            return 3;
+        }
+        if (look.fromMs > deadline) {
+            std::fprintf(stderr, "from %.1f to %.1f ms after midnight, past the deadline of %.0f ms: %s\n", look.fromMs,
+                         look.toMs, deadline, said(look).c_str());
             return 1;
         }
+        lastWithout = look;
     }
 }

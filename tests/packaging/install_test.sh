@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a folder of its own and checks what a desktop finds there: the
 # executable in bin/, a valid menu entry in the Utility and Clock categories whose icon exists in
-# every size of the hicolor theme, and AppStream metainfo that validates and launches the entry.
+# every size of the hicolor theme, AppStream metainfo that validates and launches the entry, a
+# manual page that renders without a warning, and the copyright and changelog a Debian package
+# carries.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -28,4 +30,17 @@ metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" >/dev/null
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the menu entry"
+
+manual="$prefix/share/man/man1/kronavel.1.gz"
+[ -f "$manual" ] || fail "no manual page"
+# Compressed without a time stamp, so that the package's bytes follow from its sources alone.
+[ "$(od -An -tx1 -j4 -N4 "$manual" | tr -d ' \n')" = 00000000 ] || fail "the manual page's gzip carries a time stamp"
+warnings=$(MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$manual" 2>&1 >/dev/null) ||
+  fail "the manual page does not render: $warnings"
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+MANPAGER=cat MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q '^NAME' || fail "the manual page has no NAME section"
+doc="$prefix/share/doc/kronavel"
+[ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in the machine-readable format"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q '^kronavel (' || fail "no changelog of kronavel"
 echo "installed layout ok"
