@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Kronavel and starts the clock. Without a display it starts the
 # clock on a virtual X display with a window manager, saves a screenshot and closes the clock as a
 # user would.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the sources (include graph, format, and after the build
 # clang-tidy), builds Kronavel with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
 # every warning an error, and runs every test headless (window tests on Qt's offscreen platform,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How old a person is, from the five birth fields as typed and the present moment: the span in
 // years, months, weeks, days, hours, minutes and seconds, the weekday of birth and the zodiac sign.

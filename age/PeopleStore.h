@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The people of the age calculator in the settings file: section AgeCalc holds their number
 // (Users), their names in the order first stored (User1, User2, ...) and the name last stored

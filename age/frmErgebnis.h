@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The age calculator: a person's name and birth moment, the age live in seven units, and the
 // list of stored people. It opens the biorhythm chart of the person on view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily alarm without its window: reading the alarm time text, the decision of the one-second
 // alarm check, the mouse press that switches a ringing or passed alarm off, and the arithmetic that

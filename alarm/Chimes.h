@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chime check of the 50 ms timer: which chimes a tick plays, in which order, and what it
 // remembers for the next tick. Runs all day twenty times a second, so it allocates nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the clock tells the desktop when a reminder comes due: the alarm ringing, or the note of
 // the day that the calendar has just shown. The title is the program's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time of day as the clock shows it, HH:MM:SS, and as the hands and the chimes read it. Made
 // and read sixty times a second: no allocation beyond the short text, no formatting library.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a RIFF WAVE image that lies complete in memory, as the recordings among the resources do.
 #include "platform/Sound.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up and shutdown: one copy only, the paths, the settings applied to every window, the
 // clock shown (minimised when the desktop session started it), and the settings written back when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows. Each comes into being, running its load step, the first time anything
 // touches it, and lives until the program ends (the biorhythm window excepted, which its own close

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What start-up reads from the settings file and what shutdown writes back, as plain data, and
 // where a window without a stored place goes. The windows apply these; nothing here touches one.

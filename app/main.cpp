@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kronavel's entry: one copy per settings folder, then the windows.
 #include "app/AppModul.h"
 #include "app/Forms.h"

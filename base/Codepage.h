@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252, the one-byte code page of the settings and day files, and the rule by which a
 // text is stored: one byte per character where Windows-1252 can hold it, UTF-8 where it cannot.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a number out of a text, the one way the whole program does it: settings values,
 // time texts, captions and typed figures.

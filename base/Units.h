@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The units every part of the program shares, window or not: a colour as its red, green and blue
 // channels, and the twip, the unit of window places and sizes (1/1440 inch, 15 to a pixel at the

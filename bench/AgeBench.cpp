@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The age calculator's 10 ms tick and the biorhythm chart's drawing, on Qt's offscreen platform
 // with the fake clock:
 //   - AgeTick: one tick of the hidden calculator, the clock moving 10 ms a tick, so one in a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's two costs a user can wait for:
 // - the entry search at its worst, the manual range 1995 to 2099 over an empty data folder: every
 //   day number of every month of 105 years, 39,060 days, none found. Beside it the same search

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window's 25 ms tick, its own work without the repaint that follows it: the caption,
 // the date line, the docking of the companions, the hands and the tick ring. The fake clock moves
 // 25 ms a tick, so one tick in forty brings a new second, as on the desktop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least an idle Qt clock window can cost: a bare window of the clock's size running the clock
 // window's three timers (25 ms, 50 ms, 1000 ms) with empty ticks and repainting a small square once
 // a second, as the clock repaints its second hand. The benchmark scripts measure the clock against

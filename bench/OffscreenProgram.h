@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program for a benchmark, on Qt's offscreen platform: a settings folder of its own, the
 // fake clock at a given moment, a fixed 1920 x 1080 screen, timers that only the benchmark runs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the alarm tick to the first sample handed to the sound device: PlayResWave's own work.
 #include "alarm/ResWave.h"
 #include "platform/Sound.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the X server sees of a program, for the start-up and idle scripts:
 //
 //   kv_bench_xprobe map PROGRAM [ARGS...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock with the age calculator loaded and hidden, its 10 ms timer running, 60 s on a virtual X
 # display with openbox: CPU time of the program as a share of one core, beside the floor
 # (bench/IdleFloor.cpp with the clock's timers and the calculator's 10 ms timer, all with empty

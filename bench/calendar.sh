@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calendar: the entry search at its worst (manual range 1995 to 2099, an empty data folder,
 # 39,060 days tried) beside the same search opening each day's file, in the same run, and the
 # whole "-->" click; and a key in the note box until the day file is replaced on the disk. Google

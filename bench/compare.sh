@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle CPU of two builds of the clock side by side, for telling whether a change costs CPU: the
 # run-to-run spread of one clock is larger than most changes, and the program started first
 # tends to cost a little more, so the two run at the same time in fresh folders on one desktop and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The idle clock window beside its floor and `xclock -analog -update 1`, all three running side by
 # side on one virtual X display with openbox for 60 s:
 #   - CPU time: utime + stime of /proc/<pid>/stat over the 60 s, as a share of one core; the clock

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and close of the clock with a 50 MB settings file (one grown by hand or by other tools:
 # the clock's own sections, then 50 MB of sections of another program, the stored people's
 # sections at the very end) beside the same with a 2 kB file, in one run, on a virtual X display

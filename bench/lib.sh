@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts: the Release build, programs started and stopped through the X
 # probe on a desktop of the script's own, the figures the kernel keeps of a process, the table.
 set -euo pipefail

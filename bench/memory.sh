@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory (VmHWM) of the clock with every window open, beside the floor
 # (bench/IdleFloor.cpp: a bare Qt window with the clock's timers) in the same run: within 1.3 times
 # the floor. The clock starts in a fresh folder with a stored person and the options window, the

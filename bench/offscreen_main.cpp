@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the benchmarks that run windows: one QApplication on Qt's offscreen platform.
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How closely the clock's second follows the wall-clock second, beside the idle floor:
 #   - the title: for every new second in the clock window's title, how many milliseconds after the
 #     wall-clock second the X server reported the change (bench/XProbe.cpp "title": property-change

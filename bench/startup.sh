@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the clock, beside `xclock -analog -update 1` measured in the same
 # run, on a virtual X display with openbox:
 #   - from starting the program to its window on the screen (viewable: mapped, with the window

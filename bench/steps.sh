@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What each change saved: builds the clock at each of the given commits (Release, one worktree,
 # built again only where a commit changed something) and runs bench/table.sh on each commit against
 # the one before it, so that every row of the output is one change's own effect.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock with its stopwatch running, 60 s on a virtual X display with openbox: CPU time of the
 # program as a share of one core, beside the floor (bench/IdleFloor.cpp) running the same timers
 # with empty ticks, in the same run; and the repaints of the clock window (the running light changes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of the clock's cost against its floors, side by side in one run, on a virtual X
 # display with openbox:
 #   idle       the clock alone, against the tight floor (bench/IdleFloor.cpp: the clock's three

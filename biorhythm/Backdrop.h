@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture behind the biorhythm window's controls, 600 x 520 pixels from its top-left corner: a
 // night-blue shade, lighter at the top. Drawn by the window when it is made; plain boxes here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The biorhythm cycles as polylines on the chart, in twips: 31 day columns of 240 twips from x = 0,
 // the chart date's column at 3840, the zero line at y = 2280 and +-100 % at 2160 twips from it.

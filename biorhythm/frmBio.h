@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The biorhythm chart of a person, opened from the age calculator: 31 days of one cycle group
 // around a chart date picked in three lists, the date, time and percentage under the mouse, and a

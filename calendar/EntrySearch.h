@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search for the next or previous day with an entry. Every day number from 1 to 31 is tried in
 // every month, whatever its length, so that an entry filed under a day the month does not have is

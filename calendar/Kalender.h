@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar window: one month as a grid of day cells under the month's name on a seasonal
 // band, with a note and an alarm time per day kept in a file of its own, and a search from entry

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window-free date routines shared by the clock and the calendar: today's date text, the German
 // month and weekday names, captions read as numbers, month lengths and weekdays. No state.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar's month grid as plain data: which of the 42 cells holds which day, where the seven
 // weekday headers stand, which cell carries the mark, and the names of the day-entry files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the companion windows (options, age calculator, calendar) sit around the clock window.
 // Every 25 ms the hands tick moves them there, so they follow the clock wherever it goes. All

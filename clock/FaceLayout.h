@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock face laid out for the window's size: the dial, hub, stopwatch ring, the control
 // places, and the six point tables that every hand, tick and the alarm dot is placed by. All the

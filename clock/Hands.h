@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the hands point at a time of day (alarm/TimeText.h reads it), and the stopwatch's running
 // light. Called every 25 or 50 ms all day: no allocation, no trigonometry (the face layout made

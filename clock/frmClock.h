@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock window: a black, square, resizable window with the analog dial, the time and date in
 // its title bar, the weekday under the dial, three small buttons for the companion windows and the

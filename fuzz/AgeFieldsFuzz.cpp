@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The age calculator's five fields, as a user may type anything into them, against any present
 // moment: no fault; a birth moment only for a real date and time; and the figures agree with one
 // another as the calculator promises (the seconds are always 60 x minutes + the second begun, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biorhythm chart's dates as the age calculator hands them over: any birth fields become the
 // numbers its lists are offered, the lists keep only what they hold (days 1 to 31, months 1 to 12,
 // the chart's years), a date is drawn only when it exists; then every curve of the group lies on

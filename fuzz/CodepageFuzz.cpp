@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code-page layer: a text stored and read back is the text; any stored bytes read as
 // well-formed UTF-8; letter case is folded the same way the comparison disregards it.
 #include "base/Codepage.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's day files: the name built from any date stays a plain file name in the data folder,
 // and names of real dates come back as their dates; a note and an alarm time of any text written
 // into any existing day file read back as written (after the settings format's normalisation), the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz harnesses share: a check that stops the run with a message (so that libFuzzer keeps
 // the input that broke the promise), and an input split into fields.

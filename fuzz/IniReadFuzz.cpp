@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings-file reader over any bytes: asked for any section and key it answers without a
 // crash, and what it hands back is a value as the program stores values: well-formed UTF-8, one
 // line, no blanks at its ends, at most the longest length a value is read with.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write followed by reads, over any file and any section, key and value: the writer keeps the
 // promises it documents.
 //   1. the value written reads back, after the documented normalisation (line breaks and NUL to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one number reader against the rule it documents, rebuilt here independently: an optional
 // sign, digits and one decimal point with blanks between them passed over, stopping at the first
 // character that cannot continue the number, 0 without a digit; the point is the decimal separator

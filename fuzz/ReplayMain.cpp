@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz harness over stored inputs, without libFuzzer: the seed corpus and every input that
 // once broke a promise, on every build, under the sanitizers of that build. Each argument is a
 // file or a folder of files.

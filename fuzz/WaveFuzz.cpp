@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAVE reader over any bytes: no crash, and an image it accepts is one the player can hand to
 // the sound device as it stands: a format it plays, and whole frames that lie inside the image.
 #include "alarm/WaveImage.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the libFuzzer harnesses, each for a set time, and prints what each did: the inputs it ran,
 # the code it covered (libFuzzer's "cov:" edges and "ft:" features) and the corpus it grew. An input
 # that breaks a harness is kept in fuzz/corpus/<name>/, where ctest replays it on every build, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour gradients that shade the companion windows, as lists of filled boxes in drawing
 // order. Drawing a list onto a surface is the painters' job (gradients/GradientPainters.h); here

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gradient painters: they shade a window or picture box with the boxes of
 // gradients/GradientBoxes.h. The surfaces keep their drawing, so each gradient is painted once per

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window's minutes scroll bar without its window: the alarm set N minutes ahead and
 // the two labels beside the bar.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window: a small panel beside the clock with the alarm time and "minutes from now",
 // the stopwatch, the three chime switches and the autostart switch. Its controls are its state;

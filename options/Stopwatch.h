@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stopwatch without its windows: the one button's cycle START -> STOP -> RESET -> START, and
 // the 10 ms display step that turns the millisecond counter into the label and the three hands.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Kronavel's icon from its dial and writes it as SVG and as PNGs for the hicolor theme.
 
 The icon is the clock face as the program paints it: the blue dial ring on black, the sixty

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the program together with the user's session: a desktop entry in the autostart folder
 // of the freedesktop conventions, created, replaced and deleted by name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local date and time of day and the millisecond tick count, reached only through here so
 // that tests can set any moment and move time without sleeping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a session as the system announces it: SIGTERM (a logout, a shutdown, `kill`) and
 // SIGHUP (the terminal or session went away) end the program the way closing its window does, with

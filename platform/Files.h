@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and folders, reached only through here. Every operation opens, works and closes within the
 // call; nothing stays open.

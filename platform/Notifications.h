@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop notifications: a short message that the desktop shows over whatever the user looks at
 // and a screen reader announces. Handing one on never waits for anything; where nobody shows

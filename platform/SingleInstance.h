@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Another running copy of the program: a lock held for the program's life on the folder that holds
 // its settings, so that two copies never share one settings file and data folder, whatever path

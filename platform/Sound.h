@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing PCM samples, reached only through here so that tests can record what would have sounded.
 // Every sound plays on the calling thread: Play returns when the sound has ended.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of compiled-in resources; its definition is generated at build time from the files
 // listed in resources/CMakeLists.txt.

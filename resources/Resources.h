@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own resources (recordings, pictures), compiled into the executable so that a copy
 // of that one file runs from any folder.

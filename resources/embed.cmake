@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds the given files as byte arrays and the table that names them.
 # Called as: cmake -DOUT=<file> -DLIST=<list file> -P embed.cmake, where the list file holds one
 # entry a line: TYPE|NAME|path.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the clock's four recordings and writes them beside this script.
 
     python3 resources/make-sounds.py            # writes alarm.wav, hchime.wav, mchime.wav, schime.wav

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services every window uses: where the program and its files live, one value of an INI file,
 // file and folder tests, creating the data folder, and the message box.

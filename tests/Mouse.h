@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse as the window system delivers it: presses, releases and moves at a point of a
 // top-level window, which Qt hands to whatever control lies under that point. Points are in pixels

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the files renamed into a folder, by name: each atomic replace of a file is one.
 #include <map>

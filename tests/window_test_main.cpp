@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the window tests: one QApplication for the whole test program, on Qt's offscreen
 // platform unless QT_QPA_PLATFORM names another, under the locale the test program was built for.
 #include <QApplication>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh, the end-to-end tests and the benchmarks: a virtual X display with a window
 # manager. desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints which top-level folders of the program include which, and fails on a cycle.
 
 Each line names a folder and the folders whose headers it includes, the folders that include

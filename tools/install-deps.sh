@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Kronavel need, when missing, and
 # for the tests the German locale de_DE.UTF-8.
 # Usage: tools/install-deps.sh run|test|bench|package

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a settings folder after the clock was killed: every file whole and readable, the people
 list without a gap, each person's birth fields from one and the same store, no stray files.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills the real clock at random moments while it stores people, notes and settings, round after
 # round, and checks after each round that nothing was lost or torn (tools/kill_check.py): every
 # file whole and readable, the people list without a gap, each person's five birth fields from one

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The static checks of the test command, over the project's own sources; each fails on a finding
 # and names it.
 #   tools/lint.sh format           every source formatted as .clang-format says (nothing changed)

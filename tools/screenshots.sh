@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every window, taken from the real program on a virtual display, so that they stay
 # true: docs/screenshots/kronavel.png (the clock with its companions, shown at the top of the
 # README) and one picture per window, and the focus mark on a check box, a text box, the calendar's

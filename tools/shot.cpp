@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the X screen (uses $DISPLAY): `kv-shot out.png` for the whole screen,
 // `kv-shot out.png X Y WIDTH HEIGHT` for a part of it, in pixels.
 #include <QGuiApplication>

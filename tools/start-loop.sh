@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the clock again and again, each time on a fresh virtual display with its window manager,
 # under CPU load, and checks that its window is mapped every time. Run by hand, not by CI:
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader hears of the kit's controls where Qt's own account does not fit them
 // (kit-internal): a grid heard as a table of cells with one selected, a label that is pressed like a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of cells that is one control: a single Tab stop whose keys the window handles (KeyDown),
 // heard by a screen reader as a table whose cells are its labels, row by row, with the current cell

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kit's controls: real Qt widgets (so focus, editing, tooltips and screen readers work) with
 // the events the window code expects:

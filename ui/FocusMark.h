@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mark around the control that has the keyboard focus (kit-internal). The styles' own focus
 // frames are thin dotted lines in the text colour, lost on the windows' black and dark blue; this

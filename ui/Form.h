@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window: the clock with its title bar, or a companion without one that stays out of
 // the task bar. Left, Top, Width and Height are the outer frame in twips; until the window system

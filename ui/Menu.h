@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A popup menu with items that can carry a tick mark, and separators. The menu's widget is made
 // the first time it opens: a program that never shows its menu never pays for it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windowless lines and shapes: they own no window; the container that holds them paints them, in
 // the order they were made, over its drawing and under its controls.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's timer: fires its Tick every Interval milliseconds while enabled, on the one
 // user-interface thread, one tick at a time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers that keep step with the wall-clock second. A free-running 25 ms timer ticks at whatever
 // phase it happened to start with and drifts from there, so the second on the dial (and the chime

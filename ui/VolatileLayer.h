@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing that a surface does not keep: lines, points and filled boxes drawn straight onto a
 // window, wiped by the next full repaint. The clock draws its sixty minute ticks this way every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The age calculator in the whole program: live figures, the people store, the biorhythm button.
 #include "tests/Mouse.h"
 #include "tests/windows/AppFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real ALSA player, against ALSA configurations of the test's own: no sound card is needed.
 #include "alarm/ResWave.h"
 #include "alarm/WaveImage.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ALSA configuration of a test's own, in a fresh temporary folder, in force for the lifetime of
 // the object. ALSA reads its configuration files anew whenever ALSA_CONFIG_PATH names other files,

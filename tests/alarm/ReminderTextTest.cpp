@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop is told of a reminder, and a body written for a service that reads markup.
 #include "alarm/Reminders.h"
 #include "platform/Notifications.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsLayout.h"
 #include "settings/Commands.h"
 #include "tests/TempDir.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biorhythm window opened from the age calculator, driven with the mouse.
 #include "tests/Mouse.h"
 #include "tests/windows/AppFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A polyline drawn in one go gives the pixels that its point and segments drawn one by one give.
 #include "ui/Controls.h"
 #include "ui/Form.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program with the calendar open, its data folder in place, and the presses, keys and
 // looks that the calendar's tests share.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar from the keyboard: the day grid is one Tab stop whose keys move the marked day as
 // presses and the scroll bars do, and a screen reader hears it as a table of days.
 #include "CalendarFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar window driven as a user drives it: presses on day cells, keys in the boxes, the
 // scroll bars' arrows, the buttons; its day files read back from the disk.
 #include "CalendarFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's entry taken by the clock: at start-up, and by the day check just after midnight, with
 // the calendar open or hidden.
 #include "CalendarFixture.h"

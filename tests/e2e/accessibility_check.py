@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears of the running clock, over the accessibility bus.
 
 Waits until the program "Kronavel" shows on the bus with its clock, options window and calendar, checks

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader hears, through the accessibility bus of a session of the test's own: the
 # clock's, the options window's and the calendar's controls by what they show, a changed caption
 # anew, and in every window, the chart too, no control without a name of its own.

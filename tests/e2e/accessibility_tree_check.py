@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window of the running clock as a screen reader meets it, over the accessibility bus.
 
 Opens what is not open yet as a screen reader user would, through the controls' actions: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The age calculator and the biorhythm chart from the keyboard alone (xdotool keys on the test's
 # own display), on today's date, with a screen reader listening on the test's own accessibility
 # bus:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The age calculator and the biorhythm chart in the real program at a fixed moment (libfaketime
 # starts its clock at 15 June 2009, 10:00, and lets it run): the figures for a birth typed as 365
 # days ago at 00:00 and the seconds counting up, as a screen reader hears them; a stored person

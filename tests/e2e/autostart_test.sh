@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The autostart entry of a program whose file was replaced while it ran (a package upgrade): ticking
 # "beim WinStart" writes an entry that starts the program's file as it now stands, not the path
 # that the system gives the replaced one ("... (deleted)").

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calendar from the keyboard alone (xdotool keys on the test's own display), with a screen
 # reader listening on the test's own accessibility bus. The clock starts on Thursday, 5 March
 # 2026 (libfaketime): Tab to "#" and Space open the calendar at its note box; Tab goes on to the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A note typed on a day of the calendar under the real program: the first key creates the day's
 # file in the data folder with the note, the note emptied deletes it.
 #   calendar_note_test.sh KRONAVEL

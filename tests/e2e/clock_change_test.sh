@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in Central European time across the clock changes of 2027, across midnight and
 # across a system clock set by hours, under libfaketime, with every sound it plays counted through
 # an ALSA device of the test's own: each opening of the device runs a pipe that notes how many

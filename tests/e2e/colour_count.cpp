@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the pixels of given colours in a rectangle of a screenshot, for end-to-end tests that ask
 // what a user sees:
 //   kv-colour-count FILE.png X Y WIDTH HEIGHT RRGGBB...   prints one count per colour on one line

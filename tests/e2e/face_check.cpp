@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end test's judge of what the clock shows, from the same layout and hand tables as the
 // program itself:
 //

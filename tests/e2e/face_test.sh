@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock on a real display: the dial ring, the ticks, the hands, the hub and the numerals where
 # the face's layout puts them at the time in the title; each companion window opened by its
 # button, docked where the docking rules put it and hidden by a second click; the options window

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end tests: a desktop of their own, windows found and measured through the
 # window manager.
 #

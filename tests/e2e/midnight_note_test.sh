@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A note typed while the clock passes midnight, in the real program under libfaketime: every letter
 # goes to the day the note was typed for, none to the new day's entry; once the focus has left the
 # note, the calendar turns to the new day and shows its entry.

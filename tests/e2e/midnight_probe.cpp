@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the screen across the midnight of a program whose clock was started a little before it
 // and runs slower than the real one (libfaketime), and tells when the day's reminder appeared:
 //
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
         bool dot = false, panel = false;
     };
     const auto said = [](const Look& l) {
-        return std::string("alarm dot ") + (l.dot ? "shown" : "hidden") + ", day panel " + (l.panel ? "shown" : "hidden");
+        return std::string("alarm dot ") + (l.dot ? "shown" : "hidden") + ", day panel " +
+               (l.panel ? "shown" : "hidden");
     };
     std::optional<Look> lastWithout;  // the latest look that did not see the whole reminder
     for (;;) {
@@ -138,9 +141,10 @@ int main(int argc, char** argv) {
         }
         if (look.dot && look.panel) {
             if (look.toMs <= deadline) {
-                std::printf("the reminder was on the screen %.1f ms after midnight; the look before, from %.1f to %.1f ms, "
-                            "saw %s\n",
-                            look.toMs, lastWithout->fromMs, lastWithout->toMs, said(*lastWithout).c_str());
+                std::printf(
+                    "the reminder was on the screen %.1f ms after midnight; the look before, from %.1f to %.1f ms, "
+                    "saw %s\n",
+                    look.toMs, lastWithout->fromMs, lastWithout->toMs, said(*lastWithout).c_str());
                 return 0;
             }
             std::fprintf(stderr,

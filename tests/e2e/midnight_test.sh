@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program running at midnight with an entry for the new day, its clock started a little before
 # midnight and slowed down fifty times by libfaketime, so that a screen look takes a small part of
 # one of its milliseconds: by the first day check after midnight (its interval is 50 ms) the alarm

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started by the desktop session ("WinStart" with the stored flag), the clock ends up minimised as
 # the window manager sees it, with and without companion windows stored open; while it is, the
 # companions are off the screen, and restored, the clock brings them back.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader is told while it listens: every accessible name that process PID announces
 as changed, one a line, after a first line "listening". Runs until it is ended.
   name_changes.py PID

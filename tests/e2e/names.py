@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader hears of a running program: "role|name" of every accessible object of the
 # process, depth first, one a line; "showing" objects only when asked with --showing, only those
 # in a state (focused, selected, ...) with --state STATE, and for the focused only within the active

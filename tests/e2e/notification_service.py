@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A desktop notification service of the test's own, on the session bus it is started on.
 
   notification_service.py record FILE   answers as a notification service does and writes every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reminders on the desktop, through a notification service of the test's own on a session bus of
 # the test's own. The clock starts (libfaketime) on Thursday, 5 March 2026 at 07:29:56 with a note
 # for the day and its alarm at 07:30:

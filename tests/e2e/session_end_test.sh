@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of a session stores what closing the clock stores. The real program, worked as a user
 # works it (a chime box ticked, a companion opened, the window moved), then ended by SIGTERM, by
 # SIGHUP, and by a logout through a session manager (XSMP) that asks it to save and then to end;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop session manager of the tests' own, speaking the X session management protocol (XSMP)
 // as a desktop's does at a logout, driven line by line from its standard input.
 //

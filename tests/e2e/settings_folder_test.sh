@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings folder as users set it up: a settings file made read-only stays byte for byte as it
 # was after a whole run; the folder reached through a symbolic link, a relative KRONAVEL_HOME or a
 # bind mount is the same folder, so a second copy ends at once; a relative KRONAVEL_HOME names a

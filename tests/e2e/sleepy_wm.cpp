@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window manager with a fault seen in a real one: requests that reach it while it is still
 // starting are read into its own queue, and it then waits for the display to say something more
 // before it handles them. A window whose map request came in that gap stays unmapped until any

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock comes up under a window manager that fell asleep with the clock's map request in its
 # queue: a window manager started together with the clock (a desktop session's autostart) can do
 # that, and then only some later event on the display wakes it. The clock wakes it itself.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The copied program in an empty folder: one clock window where it belongs, a second copy that
 # touches nothing, the settings written on close through the window manager, and the window back
 # at its place on the next start.

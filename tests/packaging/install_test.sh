@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kronavel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a folder of its own and checks what a desktop finds there: the
 # executable in bin/, a valid menu entry in the Utility and Clock categories whose icon exists in
 # every size of the hicolor theme, AppStream metainfo that validates and launches the entry, a

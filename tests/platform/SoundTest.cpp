@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output that spares a missing device: a seconds chime on a machine without sound must not
 // look for the device every second, and a device that comes later must still be heard soon.
 #include "platform/Clock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader under a German desktop's locale, with Qt started: Qt puts the environment's
 // locale in force, in which a decimal comma is the separator of the C library's own conversions.
 #include "base/TextNumber.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's event and geometry behaviour that the windows rely on, on Qt's offscreen platform.
 #include "ui/CellGrid.h"
 #include "ui/Controls.h"

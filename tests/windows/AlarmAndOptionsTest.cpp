@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm, the chimes, the options window, the stopwatch and the autostart box, driven with the
 // fake clock and the sound recorder.
 #include "AppFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program in one test: its own settings folder, a fake clock, a sound recorder, a fixed
 // 1920 x 1080 screen, timers that only the test fires, and no message box or menu that would wait

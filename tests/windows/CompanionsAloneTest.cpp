@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Companion windows made on their own, without the clock and without the window registry: what
 // they have to tell, they raise as events of their own.
 #include "biorhythm/frmBio.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses delivered by the window system at a point of the clock window, as a user's mouse makes
 // them, and the clock minimised with its companion windows open.
 #include "AppFixture.h"

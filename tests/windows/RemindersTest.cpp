@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reminders told to the desktop: the day's note shown at start-up or by a new day, and the alarm
 // as it starts to ring, each once; none when the settings file switches them off.
 #include "AppFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kronavel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown of the whole program against settings files of the test's own.
 #include "AppFixture.h"
 
