@@ -116,7 +116,10 @@ std::optional<std::string> DesktopEntryText(std::string_view name, const std::ve
     // A leading blank would be trimmed by readers unless written as \s.
     if (!name.empty() && name.front() == ' ') text += "\\s" + EscapedStringValue(name.substr(1));
     else text += EscapedStringValue(name);
-    text += "\nComment=\nExec=" + *exec + "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+    // TryExec: once the program is gone (uninstalled, its folder deleted), the session passes the
+    // entry over instead of failing to start it at every login.
+    text += "\nComment=\nExec=" + *exec + "\nTryExec=" + EscapedStringValue(argv.front()) +
+            "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
     return text;
 }
 

@@ -33,5 +33,7 @@ written() { [ -s "$entry" ]; }
 wait_until "no autostart entry was written" written
 exec_line=$(grep '^Exec=' "$entry")
 [ "$exec_line" = "Exec=$home/kronavel WinStart" ] || fail "the entry starts $exec_line"
+try_line=$(grep '^TryExec=' "$entry" || true)
+[ "$try_line" = "TryExec=$home/kronavel" ] || fail "the entry looks for $try_line"
 grep -qx 'WinStart=1' <(tr -d '\r' <"$home/Kronavel.ini") || fail "the box was not ticked: $(cat "$home/Kronavel.ini")"
 echo "ok"

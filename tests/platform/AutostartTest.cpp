@@ -46,6 +46,7 @@ TEST_F(AutostartEntry, PlainPathIsWrittenAsIs) {
               "Name=Kronavel\n"
               "Comment=\n"
               "Exec=/opt/kronavel/kronavel WinStart\n"
+              "TryExec=/opt/kronavel/kronavel\n"
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n");
 }
@@ -59,6 +60,8 @@ TEST_F(AutostartEntry, BlanksAreQuotedAndPercentDoubled) {
               "Name=Kronavel\n"
               "Comment=\n"
               "Exec=\"/home/anna/Meine Uhr 100%%/kronavel\"\n"
+              // A plain string: no quotes, and a % is no field code here.
+              "TryExec=/home/anna/Meine Uhr 100%/kronavel\n"
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n");
 }
