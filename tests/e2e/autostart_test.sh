@@ -10,12 +10,9 @@ binary=$1
 
 e2e_begin
 
-home="$work/clock"
-mkdir "$home"
-cp "$binary" "$home/kronavel"
+clock_home "$binary" "[Position]" "Options=1"
 export XDG_CONFIG_HOME="$work/config"
 entry="$XDG_CONFIG_HOME/autostart/Kronavel.desktop"
-printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Options=1" >"$home/Kronavel.ini"
 cd /
 KRONAVEL_HOME="$home" "$home/kronavel" &
 pid=$!

@@ -9,10 +9,7 @@ binary=$1
 
 e2e_begin
 
-home="$work/clock"
-mkdir "$home"
-cp "$binary" "$home/kronavel"
-printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Kalender=1" >"$home/Kronavel.ini"
+clock_home "$binary" "[Position]" "Kalender=1"
 cd /
 # Thursday, 5 March 2026: weeks start on Monday, the 1st stands in cell 6 and the 12th in cell 17.
 start_at "2026-03-05 10:00:00" "" "$home/kronavel"

@@ -16,11 +16,7 @@ e2e_begin
 
 # An empty folder with the program and settings of the test's own: the clock 400 x 400 pixels at
 # 400, 100, and no chimes, which would hold the hands while they sound.
-home="$work/clock"
-mkdir "$home"
-cp "$binary" "$home/kronavel"
-printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" \
-  "[Position]" "Top=1500" "Left=6000" "Height=6000" >"$home/Kronavel.ini"
+clock_home "$binary" "[Position]" "Top=1500" "Left=6000" "Height=6000"
 cd /
 "$home/kronavel" &
 pid=$!

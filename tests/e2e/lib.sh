@@ -13,6 +13,18 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Seconds to wait for anything before giving up.
 patience=${KV_E2E_PATIENCE:-60}
 
+# clock_home BINARY [KEY...]: a fresh settings folder $work/clock (sets home) with a copy of the
+# program, an empty data folder and a settings file without chimes (which would hold the program
+# while they sound), followed by the given lines.
+clock_home() {
+  home="$work/clock"
+  rm -rf "$home"
+  mkdir -p "$home/Data"
+  cp "$1" "$home/kronavel"
+  shift
+  printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "$@" >"$home/Kronavel.ini"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1

@@ -11,11 +11,7 @@ binary=$1
 export TZ=UTC
 e2e_begin
 
-home="$work/clock"
-mkdir -p "$home/Data"
-cp "$binary" "$home/kronavel"
-printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Top=1500" "Left=6000" "Height=6000" \
-  "Kalender=1" >"$home/Kronavel.ini"
+clock_home "$binary" "[Position]" "Top=1500" "Left=6000" "Height=6000" "Kalender=1"
 tomorrow=$(printf '[Data]\r\nHinweis=Zahnarzt\r')
 printf '%s\n' "$tomorrow" >"$home/Data/21-12-2026.dat"
 cd /

@@ -17,13 +17,8 @@ e2e_begin
 # The program's home with the new day's entry; made again for every start.
 entry=$(printf '[Data]\r\nHinweis=Zahnarzt\r\nAlarm=07:15\r')
 fresh_home() {
-  home="$work/clock"
-  rm -rf "$home"
-  mkdir -p "$home/Data"
-  cp "$binary" "$home/kronavel"
-  # No chimes, which would hold the program while they sound; the calendar open.
-  printf '%s\r\n' "[Sound]" "Sekunden=0" "Minuten=0" "Stunden=0" "[Position]" "Top=1500" "Left=6000" "Height=6000" \
-    "Kalender=1" >"$home/Kronavel.ini"
+  # The calendar open.
+  clock_home "$binary" "[Position]" "Top=1500" "Left=6000" "Height=6000" "Kalender=1"
   printf '%s\n' "$entry" >"$home/Data/12-12-2026.dat"
 }
 client() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
