@@ -16,7 +16,8 @@ int16_t TwoDigitsAt(std::string_view s, size_t pos) {
 }  // namespace
 
 std::string TimeText(const platform::LocalTime& now) {
-    // Formatted by hand: this runs sixty times a second and a printf costs more than the rest.
+    // Formatted by hand into the eight characters "HH:MM:SS"; the clock makes this text once a second,
+    // when its second turns.
     std::string t(8, ':');
     const auto two = [&t](size_t at, int v) {
         v = v < 0 ? 0 : v % 100;

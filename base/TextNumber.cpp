@@ -15,8 +15,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double LeadingNumber(std::string_view s) {
-    // The common case, a few plain digits (every time text read twenty times a second), without
-    // building a text to convert: exact while the value stays below 2^53.
+    // The common case, a few plain digits that end the text or stand before a character that is
+    // neither a digit, a blank nor a point (the fields of a time text, a stored number), read
+    // without building a text to convert: exact while the value stays below 2^53.
     {
         size_t i = 0;
         double v = 0;

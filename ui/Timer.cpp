@@ -16,9 +16,9 @@
 namespace kit {
 namespace {
 bool manualMode = false;
-// The ticker wakes this long after each step of the wall clock. The wake-up is computed from whole
-// milliseconds, which only ever makes it late, by less than one: at the step itself the second
-// has turned, and nobody sees the wait.
+// How far after each step of the wall clock the ticker wakes: at the step itself. Its delay is
+// counted in whole milliseconds from the clock's reading, which can make a wake-up late by less
+// than a millisecond but never early, so the second a tick reads has always turned already.
 constexpr int kPhaseMs = 0;
 // How far a wake-up may lie behind its place in the second before the ticker steps back into line.
 constexpr int kSlackMs = 2;
