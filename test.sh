@@ -5,7 +5,8 @@
 # clang-tidy), builds Kronavel with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
 # every warning an error, and runs every test headless (window tests on Qt's offscreen platform,
 # end-to-end tests under Xvfb). Arguments go to ctest; a run given any (a filter while working on
-# something) leaves out clang-tidy, which takes minutes.
+# something) leaves out clang-tidy, which takes minutes. Without arguments clang-tidy checks the
+# sources changed since main, or with CI set (as CI runs it) every source.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/checkout-owner.sh
@@ -17,9 +18,12 @@ tools/spdx.sh --check
 # The folders include one another one way only, as docs/architecture.md draws them.
 tools/include-graph.py --check docs/architecture.md >/dev/null
 tools/lint.sh format
+tools/lint.sh scripts
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON -DKV_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
-[ $# -gt 0 ] || tools/lint.sh tidy build-test
+if [ $# -eq 0 ]; then
+  if [ -n "${CI:-}" ]; then tools/lint.sh tidy build-test; else tools/lint.sh tidy build-test --changed; fi
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # Leaks are reported, but for those inside the system's libraries.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0}"

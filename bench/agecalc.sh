@@ -40,7 +40,7 @@ for _ in $(seq 200); do
   [ -n "$age_window" ] && [ -n "$options_window" ] && [ -n "$clock_window" ] && break
   sleep 0.05
 done
-[ -n "$age_window" ] && [ -n "$options_window" ] && [ -n "$clock_window" ] ||
+{ [ -n "$age_window" ] && [ -n "$options_window" ] && [ -n "$clock_window" ]; } ||
   { echo "FAIL: the clock and its companions did not open" >&2; exit 2; }
 wmctrl -i -c "$age_window"
 wmctrl -i -c "$options_window"
@@ -104,8 +104,8 @@ plain_exact=$(percent_of "$plain_before_ns" "$plain_after_ns")
 plain_floor_exact=$(percent_of "$plain_floor_before_ns" "$plain_floor_after_ns")
 added=$(calc "sprintf(\"%.3f\", $exact - $plain_exact)")
 timer_added=$(calc "sprintf(\"%.3f\", $floor_exact - $plain_floor_exact)")
-verdict cpu_verdict "$(calc "$ratio <= $target_ratio")"
-verdict paint_verdict "$(calc "$clock_paints <= $seconds + 1 && $age_paints == 0")"
+verdict cpu "$(calc "$ratio <= $target_ratio")"
+verdict paint "$(calc "$clock_paints <= $seconds + 1 && $age_paints == 0")"
 
 echo "Clock with the age calculator hidden, $seconds s: $(machine); load average $load_before before, $(load_average) after"
 printf '%-26s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "% exact" "$exact" \
@@ -116,6 +116,6 @@ printf '%-26s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "
   "clock repaints/s" "$(calc "sprintf(\"%.2f\", $clock_paints / $seconds)")" \
   "hidden calculator repaints" "$age_paints"
 echo
-echo "CPU <= $target_ratio x the floor: $cpu_verdict"
-echo "clock <= 1 repaint a second, hidden calculator none: $paint_verdict"
+echo "CPU <= $target_ratio x the floor: ${verdicts[cpu]}"
+echo "clock <= 1 repaint a second, hidden calculator none: ${verdicts[paint]}"
 exit "$missed"

@@ -29,11 +29,11 @@ opening=$(median_of EntrySearchOpeningEachDay)
 click=$(median_of EntrySearchClick)
 key=$(median_of NoteKeyToFile)
 disk=$(median_of ReplaceTheDayFileAlone)
-[ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] && [ -n "$disk" ] || { cat "$csv" >&2; exit 2; }
-[ "$(unit_of NoteKeyToFile)" = us ] && [ "$(unit_of EntrySearchListingTheFolder)" = ms ] || { echo "FAIL: unexpected unit" >&2; exit 2; }
+{ [ -n "$search" ] && [ -n "$opening" ] && [ -n "$click" ] && [ -n "$key" ] && [ -n "$disk" ]; } || { cat "$csv" >&2; exit 2; }
+{ [ "$(unit_of NoteKeyToFile)" = us ] && [ "$(unit_of EntrySearchListingTheFolder)" = ms ]; } || { echo "FAIL: unexpected unit" >&2; exit 2; }
 
-verdict search_verdict "$(calc "$search <= 5")"
-verdict key_verdict "$(calc "$key <= 2000")"
+verdict search "$(calc "$search <= 5")"
+verdict key "$(calc "$key <= 2000")"
 echo "Calendar, medians of 9: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), $(date -u '+%Y-%m-%d %H:%M UTC'); load average $load_before before, $(load_average) after"
 printf '%-48s %s\n' \
   "worst search, folder listed once" "$(calc "sprintf(\"%.3f ms\", $search)")" \
@@ -42,6 +42,6 @@ printf '%-48s %s\n' \
   "a key in the note box to the file on the disk" "$(calc "sprintf(\"%.0f us\", $key)")" \
   "the file replaced alone, the disk's share" "$(calc "sprintf(\"%.0f us\", $disk)")"
 echo
-echo "worst search <= 5 ms: $search_verdict"
-echo "key to file <= 2 ms: $key_verdict"
+echo "worst search <= 5 ms: ${verdicts[search]}"
+echo "key to file <= 2 ms: ${verdicts[key]}"
 exit "$missed"

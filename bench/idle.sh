@@ -74,10 +74,10 @@ if [ "$(calc "${repaints[1]} < $seconds - 2")" = 1 ]; then
   echo "FAIL: the floor's repaints were not seen (${repaints[1]} in $seconds s); no repaint figure" >&2
   exit 2
 fi
-verdict cpu_verdict "$(calc "${percent[0]} <= $target_percent")"
-verdict ratio_verdict "$(calc "${percent[0]} <= $target_ratio * ${percent[1]}")"
-verdict memory_verdict "$(calc "${peak[0]} <= $target_kib")"
-verdict paint_verdict "$(calc "${repaints[0]} <= $seconds + 1")"
+verdict cpu "$(calc "${percent[0]} <= $target_percent")"
+verdict ratio "$(calc "${percent[0]} <= $target_ratio * ${percent[1]}")"
+verdict memory "$(calc "${peak[0]} <= $target_kib")"
+verdict paint "$(calc "${repaints[0]} <= $seconds + 1")"
 
 row() { printf '%-10s %10s %10s %10s %10s %9s %11s %13s\n' "$@"; }
 echo "Idle, $seconds s: $(machine); load average $load_before before, $(load_average) after"
@@ -90,8 +90,8 @@ for i in "${!names[@]}"; do
     "$(calc "sprintf(\"%.2f\", ${repaints[$i]} / $seconds)")" "${pause[$i]}"
 done
 echo
-echo "kronavel CPU <= $target_percent % of a core: $cpu_verdict"
-echo "kronavel CPU <= $target_ratio x floor ($(calc "sprintf(\"%.3f\", $target_ratio * ${percent[1]})") %): $ratio_verdict"
-echo "kronavel peak <= 30 MiB: $memory_verdict"
-echo "kronavel at most one repaint a second (<= $((seconds + 1)) in $seconds s): $paint_verdict"
+echo "kronavel CPU <= $target_percent % of a core: ${verdicts[cpu]}"
+echo "kronavel CPU <= $target_ratio x floor ($(calc "sprintf(\"%.3f\", $target_ratio * ${percent[1]})") %): ${verdicts[ratio]}"
+echo "kronavel peak <= 30 MiB: ${verdicts[memory]}"
+echo "kronavel at most one repaint a second (<= $((seconds + 1)) in $seconds s): ${verdicts[paint]}"
 exit "$missed"

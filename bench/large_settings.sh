@@ -114,7 +114,7 @@ for changed in 0 1; do
   done
   ratio=$(calc "sprintf(\"%.2f\", ${total[large]} / ${total[small]})")
   cpu_ratio=$(calc "sprintf(\"%.2f\", ${cpu[large]} / ${cpu[small]})")
-  verdict v "$(calc "$ratio <= $target_ratio")"
-  echo "  large / small, medians of start + close: $ratio (target <= $target_ratio) $v; CPU: $cpu_ratio"
+  verdict "ratio-$changed" "$(calc "$ratio <= $target_ratio")"
+  echo "  large / small, medians of start + close: $ratio (target <= $target_ratio) ${verdicts[ratio-$changed]}; CPU: $cpu_ratio"
 done
 exit "$missed"

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Kronavel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash disable=SC2034  # the values it sets are its callers'
 # Sourced by the bench scripts: the Release build, programs started and stopped through the X
 # probe on a desktop of the script's own, the figures the kernel keeps of a process, the table.
 set -euo pipefail
@@ -163,11 +164,13 @@ median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) 
 
 mib() { calc "sprintf(\"%.1f\", $1 / 1024)"; }
 
-# verdict VAR OK: sets VAR to "ok" when OK is 1, else to "MISSED" and the exit status to 1.
+# verdict NAME OK: sets verdicts[NAME] to "ok" when OK is 1, else to "MISSED" and the exit status
+# to 1.
 missed=0
+declare -A verdicts=()
 verdict() {
-  if [ "$2" = 1 ]; then printf -v "$1" ok; else
-    printf -v "$1" MISSED
+  if [ "$2" = 1 ]; then verdicts[$1]=ok; else
+    verdicts[$1]=MISSED
     missed=1
   fi
 }

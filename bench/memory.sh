@@ -28,12 +28,12 @@ floor_pid=$shown_pid
 sleep 10
 clock_kib=$(peak_kb "$pid")
 floor_kib=$(peak_kb "$floor_pid")
-verdict memory_verdict "$(calc "$clock_kib <= $target_ratio * $floor_kib")"
+verdict memory "$(calc "$clock_kib <= $target_ratio * $floor_kib")"
 
 echo "Peak memory with every window open: $(machine); load average $load_before before, $(load_average) after"
 printf '%-34s %10s %8s\n' program "VmHWM KiB" MiB
 printf '%-34s %10s %8s\n' "kronavel, $windows windows open" "$clock_kib" "$(mib "$clock_kib")"
 printf '%-34s %10s %8s\n' "floor" "$floor_kib" "$(mib "$floor_kib")"
 echo
-echo "kronavel <= $target_ratio x floor ($(mib "$(calc "$target_ratio * $floor_kib")") MiB): $memory_verdict ($(calc "sprintf(\"%.2f\", $clock_kib / $floor_kib)") x)"
+echo "kronavel <= $target_ratio x floor ($(mib "$(calc "$target_ratio * $floor_kib")") MiB): ${verdicts[memory]} ($(calc "sprintf(\"%.2f\", $clock_kib / $floor_kib)") x)"
 exit "$missed"

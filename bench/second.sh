@@ -52,9 +52,9 @@ done
 
 read -r changes median p90 p99 max <"$scratch/title-0"
 [ "$changes" -ge $((seconds - 2)) ] || { echo "FAIL: only $changes new seconds seen in $seconds s" >&2; exit 2; }
-verdict median_verdict "$(calc "$median <= 3")"
-verdict p99_verdict "$(calc "$p99 <= 10")"
-verdict cpu_verdict "$(calc "${percent[0]} <= 1.3 * ${percent[1]}")"
+verdict median "$(calc "$median <= 3")"
+verdict p99 "$(calc "$p99 <= 10")"
+verdict cpu "$(calc "${percent[0]} <= 1.3 * ${percent[1]}")"
 
 row() { printf '%-10s %8s %10s %8s %8s %8s %10s\n' "$@"; }
 echo "The second on time, $seconds s: $(machine); load average $load_before before, $(load_average) after"
@@ -68,7 +68,7 @@ if [ -n "$reference" ]; then
   row reference "$changes" "$median" "$p90" "$p99" "$max" "${percent[2]}"
 fi
 echo
-echo "kronavel median <= 3 ms: $median_verdict"
-echo "kronavel 99th percentile <= 10 ms: $p99_verdict"
-echo "kronavel CPU <= 1.3 x floor ($(calc "sprintf(\"%.3f\", 1.3 * ${percent[1]})") %): $cpu_verdict"
+echo "kronavel median <= 3 ms: ${verdicts[median]}"
+echo "kronavel 99th percentile <= 10 ms: ${verdicts[p99]}"
+echo "kronavel CPU <= 1.3 x floor ($(calc "sprintf(\"%.3f\", 1.3 * ${percent[1]})") %): ${verdicts[cpu]}"
 exit "$missed"

@@ -50,17 +50,17 @@ stop "$xclock_pid"
 
 clock_median=$(median "${clock_ms[@]}")
 xclock_median=$(median "${xclock_ms[@]}")
-verdict time_verdict "$(calc "$clock_median <= $target_ms")"
-verdict memory_verdict "$(calc "$clock_kib <= $target_kib")"
+verdict time "$(calc "$clock_median <= $target_ms")"
+verdict memory "$(calc "$clock_kib <= $target_kib")"
 
 row() { printf '%-10s %-36s %8s  %-10s %s\n' "$@"; }
 echo "Start-up: $(machine); load average $load_before before, $(load_average) after"
 echo
 row program "start to window on screen (ms)" median target ""
-row kronavel "${clock_ms[*]}" "$clock_median" "<= $target_ms" "$time_verdict"
+row kronavel "${clock_ms[*]}" "$clock_median" "<= $target_ms" "${verdicts[time]}"
 row xclock "${xclock_ms[*]}" "$xclock_median" reference ""
 echo
 row program "peak resident after ${running_s} s (VmHWM)" MiB target ""
-row kronavel "$clock_kib KiB" "$(mib "$clock_kib")" "<= 30" "$memory_verdict"
+row kronavel "$clock_kib KiB" "$(mib "$clock_kib")" "<= 30" "${verdicts[memory]}"
 row xclock "$xclock_kib KiB" "$(mib "$xclock_kib")" reference ""
 exit "$missed"

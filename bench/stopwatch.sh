@@ -62,8 +62,8 @@ fi
 percent=$(calc "sprintf(\"%.3f\", ($after - $before) / $ticks_per_s / $elapsed * 100)")
 exact=$(calc "sprintf(\"%.3f\", ($after_ns - $before_ns) / 1e9 / $elapsed * 100)")
 floor_exact=$(calc "sprintf(\"%.3f\", ($floor_after_ns - $floor_before_ns) / 1e9 / $elapsed * 100)")
-verdict cpu_verdict "$(calc "$percent <= $target_percent")"
-verdict paint_verdict "$(calc "$clock_paints <= 11 * $seconds + 1 && $options_paints <= 10 * $seconds + 1")"
+verdict cpu "$(calc "$percent <= $target_percent")"
+verdict paint "$(calc "$clock_paints <= 11 * $seconds + 1 && $options_paints <= 10 * $seconds + 1")"
 
 echo "Stopwatch running, $seconds s: $(machine); load average $load_before before, $(load_average) after"
 printf '%-22s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "% exact" "$exact" \
@@ -71,6 +71,6 @@ printf '%-22s %s\n' "CPU ticks" "$((after - before))" "% of a core" "$percent" "
   "clock repaints/s" "$(calc "sprintf(\"%.2f\", $clock_paints / $seconds)")" \
   "options repaints/s" "$(calc "sprintf(\"%.2f\", $options_paints / $seconds)")"
 echo
-echo "CPU <= $target_percent % of a core: $cpu_verdict"
-echo "repaints only when tenths, hands or label change (clock <= 11/s, options <= 10/s): $paint_verdict"
+echo "CPU <= $target_percent % of a core: ${verdicts[cpu]}"
+echo "repaints only when tenths, hands or label change (clock <= 11/s, options <= 10/s): ${verdicts[paint]}"
 exit "$missed"

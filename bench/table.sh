@@ -128,7 +128,7 @@ start_clock() {
 # measure PID...: the CPU time (ns, or instructions under callgrind) each process uses over the
 # figure's seconds, into the array used.
 measure() {
-  local p before=()
+  local p
   used=()
   if [ "$tool" = callgrind ]; then
     for p in "$@"; do callgrind_control -z "$p" >/dev/null 2>&1; done
@@ -136,7 +136,7 @@ measure() {
     for p in "$@"; do callgrind_control -d "$p" >/dev/null 2>&1; done
     for p in "$@"; do
       local file
-      file=$(ls "$scratch"/cg.*."$p".1 2>/dev/null | head -n 1)
+      file=$(compgen -G "$scratch/cg.*.$p.1" | head -n 1)
       [ -n "$file" ] || { echo "FAIL: no callgrind dump of $p" >&2; exit 2; }
       used+=("$(awk '/^totals:/ {print $2}' "$file")")
       rm -f "$scratch"/cg.*."$p".*
@@ -235,6 +235,7 @@ figure() {
   for key in $(printf '%s\n' "${!ratios[@]}" | sort); do
     # shellcheck disable=SC2086
     printf '%-34s median %s (rounds:%s)\n' "$key" "$(median ${ratios[$key]})" "${ratios[$key]}"
+    # shellcheck disable=SC2086
     summary+=("$title: $key $(median ${ratios[$key]})")
   done
   echo "load average $(load_average) after"

@@ -27,7 +27,7 @@ build=${KV_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON -DKV_TESTS=OFF >/dev/null
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
-  names=($(sed -n 's/^  \([a-z_]*\):.*Fuzz\.cpp$/\1/p' fuzz/CMakeLists.txt))
+  mapfile -t names < <(sed -n 's/^  \([a-z_]*\):.*Fuzz\.cpp$/\1/p' fuzz/CMakeLists.txt)
 fi
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/kv_fuzz_}" >/dev/null
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kronavel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck disable=SC2016  # dpkg-query's formats ('${Status}') and sed's scripts are literal
 #
 # Proves the Debian package on a fresh Debian 12, as a newcomer meets it: unpacks a clean Debian 12
 # root (made once with debootstrap and kept as a tarball), which has neither cmake nor dpkg-dev,
@@ -86,7 +87,7 @@ echo "The section took $((($(date +%s) - started) / 60)) min and added $(($(du -
   "to the root, $(du -sm "$root$src/build-pkg" | cut -f1) MB of them in build-pkg/"
 
 debs=("$root$src"/build-pkg/kronavel_*_amd64.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "the section made no single package: ${debs[*]}"
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "the section made no single package: ${debs[*]}"
 deb=${debs[0]}
 echo "Package: ${deb#"$root"}"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -97,8 +98,14 @@ for lib in libc6 libstdc++6 libasound2 libqt6core6 libqt6gui6 libqt6widgets6 lib
 done
 [ "$(in_root dpkg-query -W -f='${Status}' kronavel)" = "install ok installed" ] || fail "the section did not install the package"
 
-echo "lintian:"
-lintian --fail-on error,warning --display-info "$deb" || fail "lintian finds errors or warnings in the package"
+# Every tag lintian knows, down to the pedantic and the experimental ones: none may be an error or
+# a warning, and none may say that the program lacks the distribution's hardening.
+echo "lintian -EvIL +pedantic:"
+status=0
+said=$(lintian -EvIL +pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
+echo "$said"
+[ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the package"
+! grep -E '^[A-Z]: .*hardening-' <<<"$said" || fail "lintian finds the program built without some of the distribution's hardening"
 
 echo "Checking the installed files"
 entry="$root/usr/share/applications/de.kronavel.Kronavel.desktop"
@@ -111,8 +118,7 @@ done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(in_root kronavel --version | head -n 1)" = "Kronavel $version" ] || fail "kronavel --version does not say $version"
-# man-db is no part of a minimal system; a desktop has it.
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends man-db >/dev/null
+# man-db is no part of a minimal system: the section's first step brings it.
 manual=$(in_root env LANG=C MANPAGER=cat MANWIDTH=100 man kronavel 2>&1) || fail "man kronavel: $manual"
 grep -q 'kronavel - analog desktop clock' <<<"$manual" || fail "man kronavel shows no manual: $manual"
 echo "man kronavel: $(grep -c . <<<"$manual") lines"

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Kronavel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by run.sh, the end-to-end tests and the benchmarks: a virtual X display with a window
 # manager. desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
 
@@ -27,7 +28,8 @@ desktop_start_server() {
   # Each wait ends when its condition holds; the minute is only for a server that never comes.
   deadline=$(($(date +%s) + 60))
   until [ -s "$numberfile" ] || [ "$(date +%s)" -ge "$deadline" ]; do sleep 0.05; done
-  export DISPLAY=":$(head -n 1 "$numberfile")"
+  DISPLAY=":$(head -n 1 "$numberfile")"
+  export DISPLAY
   rm -f "$numberfile"
 }
 

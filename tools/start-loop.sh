@@ -94,7 +94,7 @@ for round in $(seq "$rounds"); do
     } >"$logs/fail-$round.txt" 2>&1
   fi
   printf 'round %d: %s %d ms (load %s)\n' "$round" "$result" "$elapsed" "$(cut -d' ' -f1 /proc/loadavg)"
-  [ -n "$id" ] && wmctrl -i -c "$id" 2>/dev/null || true
+  if [ -n "$id" ]; then wmctrl -i -c "$id" 2>/dev/null || true; fi
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

@@ -92,7 +92,7 @@ drawn() {
 }
 wait_until "today's primary cycles are not drawn: red, yellow, orange $(chart_colours)" drawn primary
 heard_of "$pid" --showing | grep -q "The Entered date is not valid" && fail "the chart opened with the message"
-[ "$(heard_of "$pid" --showing | grep -E '^combo box\|(Tag|Monat|Jahr)$' | wc -l)" = 3 ] || fail "the date lists are not heard by their names"
+[ "$(heard_of "$pid" --showing | grep -cE '^combo box\|(Tag|Monat|Jahr)$')" = 3 ] || fail "the date lists are not heard by their names"
 
 for group in "Sekundärer Zyklus:secondary" "Astrologischer Zyklus:astrological" "Primärer Zyklus:primary"; do
   tab_to "push button|${group%:*}"

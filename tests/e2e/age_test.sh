@@ -12,7 +12,7 @@
 on_own_session_bus "$0" "$@"
 binary=$(realpath "$1") shot=$(realpath "$2") colours=$(realpath "$3")
 names="$here/names.py"
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+faketime_lib=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
 [ -n "$faketime_lib" ] || fail "libfaketime is missing (Debian: faketime)"
 
 desktop_start
@@ -68,7 +68,7 @@ type_in "$age" 66 62 06
 type_in "$age" 113 62 2008
 wait_until "the figures are not 0 years, 11 months, 52 weeks, 365 days, 8770 hours: $(figures)" figures_start
 read -r _ _ _ _ _ minutes seconds <<<"$(figures)"
-[ "$minutes" -ge 526200 ] && [ "$seconds" -ge $((60 * minutes)) ] && [ "$seconds" -lt $((60 * minutes + 60)) ] ||
+{ [ "$minutes" -ge 526200 ] && [ "$seconds" -ge $((60 * minutes)) ] && [ "$seconds" -lt $((60 * minutes + 60)) ]; } ||
   fail "minutes $minutes and seconds $seconds disagree"
 counts_up() { read -r _ _ _ _ _ _ later <<<"$(figures)"; [ "$later" -gt "$seconds" ]; }
 wait_until "the seconds do not count up from $seconds" counts_up

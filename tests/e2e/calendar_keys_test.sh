@@ -57,7 +57,7 @@ wait_until "no day file of 7 April holding the note: $(ls "$home/Data")" has_not
 
 # Round the Tab cycle from the note box: both scroll bars, never the focus holder "Kalender".
 cycle="" now=$(focused)
-for i in $(seq 1 20); do
+for _ in $(seq 1 20); do
   now=$(tab_from "$now")
   [ "$now" = "text|Notiz" ] && break
   cycle="$cycle,$now"

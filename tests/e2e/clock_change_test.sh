@@ -18,6 +18,7 @@ binary=$1
 libfaketime=$(faketime_lib)
 e2e_begin
 pids=()
+# shellcheck disable=SC2154  # p is the loop's own
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; e2e_end' EXIT
 
 # The name of the recording of each byte count (sample data only, as the device receives it).

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Kronavel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Helpers of the end-to-end tests: a desktop of their own, windows found and measured through the
 # window manager.
 #
@@ -165,14 +166,16 @@ start_at() {
 # calendar is docked under the clock, where the clock's tick puts it.
 clock_and_calendar() {
   local pid=$1
+  # shellcheck disable=SC2317  # run by wait_until
   calendar_shown() { [ -n "$(companions_of "$pid")" ]; }
   wait_until "the calendar never opened" calendar_shown
   calendar=$(companions_of "$pid" | head -n 1)
   wait_until "no clock window" clock_window_of "$pid" >/dev/null
   clock=$(clock_window_of "$pid")
+  # shellcheck disable=SC2317  # run by wait_until
   docked_under() {
-    local cl ct cw ch kl kt
-    read -r cl ct cw ch <<<"$(frame_of "$clock")"
+    local cl ct ch kl kt
+    read -r cl ct _ ch <<<"$(frame_of "$clock")"
     read -r kl kt _ <<<"$(frame_of "$calendar")"
     [ "$kl $kt" = "$cl $((ct + ch))" ]
   }
@@ -204,6 +207,7 @@ heard_of() { /usr/bin/python3 "$here/names.py" "$@" 2>/dev/null; }
 # "role|name" of what has the keyboard focus in process $1 (a grid's focused cell comes after it;
 # the current entry of a closed list says it is focused too, and is passed over).
 focused_in() { heard_of "$1" --state focused | grep -v '^list item|' | head -n 1; }
+# shellcheck disable=SC2053  # a pattern
 focus_is() { [[ "$(focused_in "$pid")" == $1 ]]; }
 # press KEY WANTED: one key to the program $pid, then waits until its focus is on WANTED
 # ("role|name", a pattern).
@@ -213,9 +217,10 @@ press() {
 }
 # tab_to WANTED: Tab until the focus of the program $pid is on WANTED; gives up after a round.
 tab_to() {
-  local i now
+  local now
   now=$(focused_in "$pid")
-  for i in $(seq 1 20); do
+  for _ in $(seq 1 20); do
+    # shellcheck disable=SC2053  # a pattern
     [[ "$now" == $1 ]] && return 0
     now=$(tab_from "$now")
   done
@@ -225,6 +230,7 @@ tab_to() {
 tab_from() {
   local before=$1 now=""
   xdotool key Tab
+  # shellcheck disable=SC2317  # run by wait_until
   moved() { now=$(focused_in "$pid") && [ "$now" != "$before" ]; }
   wait_until "Tab did not move the focus from $before" moved
   echo "$now"

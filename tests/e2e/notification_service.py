@@ -59,8 +59,9 @@ def main():
     if mode == "record":
         dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
         bus = dbus.SessionBus()
-        Recorder(bus, sys.argv[2])
-        name = dbus.service.BusName(NAME, bus)  # noqa: F841 (held for the service's life)
+        service = Recorder(bus, sys.argv[2])
+        # The name stays the service's as long as something holds it: the service itself.
+        service.held_name = dbus.service.BusName(NAME, bus)
         GLib.MainLoop().run()
     elif mode == "stuck":
         bus = dbus.SessionBus()

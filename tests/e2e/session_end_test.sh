@@ -76,12 +76,14 @@ expect "Sekunden=1" "Kalender=1" "AgeCalc=1" "Top=$((top * 15))"
 # --- A logout: the session manager asks to save, then tells the program to end ----------------
 what="the session manager's save"
 coproc sm { exec "$manager"; }
+# shellcheck disable=SC2154  # set by coproc
 sm_pid=$sm_PID
 trap 'kill "$sm_pid" 2>/dev/null || true; e2e_end' EXIT
 # Reads the manager's lines until one matches.
 manager_says() {
   local line
   while read -r -t "$patience" line <&"${sm[0]}"; do
+    # shellcheck disable=SC2053  # a pattern
     [[ "$line" == $1 ]] && { echo "$line"; return 0; }
   done
   fail "the session manager never said $1"

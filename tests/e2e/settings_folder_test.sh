@@ -103,7 +103,7 @@ if [ "$(id -u)" = 0 ]; then
   has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$calendar" ]; }
   wait_until "the calendar did not take the keyboard focus" has_focus
   xdotool type --delay 30 "Termin"
-  day_file() { ls "$home/Data/"*.dat 2>/dev/null | grep .; }
+  day_file() { compgen -G "$home/Data/*.dat"; }
   wait_until "no day file" day_file >/dev/null
   close "$clock" "$pid"
   grep -q '^Top=' "$home/Kronavel.ini" || fail "no settings written into the other user's folder"

@@ -51,7 +51,7 @@ for c in "${cases[@]}"; do
   file=${c%%|*}
   [ "$(cat "$file")" = "${c#*|}" ] || fail "$file became: $(cat -A "$file")"
 done
-[ "$(./a.sh)" = hi ] && [ "$(.ci/run)" = run ] || fail "the scripts no longer run as they did"
+{ [ "$(./a.sh)" = hi ] && [ "$(.ci/run)" = run ]; } || fail "the scripts no longer run as they did"
 [ "$(python3 -c 'import b; print(b.__doc__)' | tail -n 1)" = "The module's own words." ] ||
   fail "the Python module lost its docstring"
 [ "$(untouched)" = "$before" ] || fail "files that are no sources of the project changed"

@@ -57,11 +57,14 @@ checkout b root
 run_as root || fail "root's run in its own checkout failed: $err"
 [ "$(cat "$co/build/made-by")" = root ] || fail "root's run in its own checkout built as $(cat "$co/build/made-by")"
 
-# Stops: who runs | what root made beforehand | the line that must name it (a pattern)
+# The command that gives a folder back: root, who started the first run, types it as it is; a user
+# types it through sudo, or as root where there is no sudo.
+if command -v sudo >/dev/null 2>&1; then by_user=("sudo " ""); else by_user=("" " as root"); fi
+# Stops: who runs | what root made beforehand | the line that must name it
 cases=(
-  "root|build|cannot write $work/checkout-c/build (it belongs to root): run  sudo chown -R $user: $work/checkout-c/build  and start again."
-  "$user|build/CMakeCache.txt|cannot write $work/checkout-d/build/CMakeCache.txt (it belongs to root): run  sudo chown -R $user: $work/checkout-d/build  and start again."
-  "$user|.|cannot write $work/checkout-e (it belongs to root), where build/ would be made: run  sudo chown $user: $work/checkout-e  and start again."
+  "root|build|cannot write $work/checkout-c/build (it belongs to root): run  chown -R $user: $work/checkout-c/build  and start again."
+  "$user|build/CMakeCache.txt|cannot write $work/checkout-d/build/CMakeCache.txt (it belongs to root): run  ${by_user[0]}chown -R $user: $work/checkout-d/build ${by_user[1]} and start again."
+  "$user|.|cannot write $work/checkout-e (it belongs to root), where build/ would be made: run  ${by_user[0]}chown $user: $work/checkout-e ${by_user[1]} and start again."
 )
 n=c
 for c in "${cases[@]}"; do
