@@ -98,6 +98,14 @@ for lib in libc6 libstdc++6 libasound2 libqt6core6 libqt6gui6 libqt6widgets6 lib
 done
 [ "$(in_root dpkg-query -W -f='${Status}' kronavel)" = "install ok installed" ] || fail "the section did not install the package"
 
+# The program was compiled and linked with the distribution's hardening flags, every source of it:
+# the package's lintian override of the fortify tag rests on that.
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,relro -Wl,-z,now; do
+  grep -qe "$flag" "$root$src/build-pkg/CMakeFiles/kronavel.dir/link.txt" "$root$src/build-pkg/compile_commands.json" ||
+    fail "the package's program was built without $flag"
+done
+missing=$(grep '"command"' "$root$src/build-pkg/compile_commands.json" | grep -v -e '-D_FORTIFY_SOURCE=2' || true)
+[ -z "$missing" ] || fail "sources compiled without fortify: $missing"
 # Every tag lintian knows, down to the pedantic and the experimental ones: none may be an error or
 # a warning, and none may say that the program lacks the distribution's hardening.
 echo "lintian -EvIL +pedantic:"
