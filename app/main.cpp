@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
 
     PreferX11();
     RepaintWithoutWaitingForTheServer();
+    platform::StartNoSessionBus();
     const bool styleChosen = StyleChosen(argc, argv);
     QApplication app(argc, argv);
     if (!styleChosen) QApplication::setStyle(QStringLiteral("Windows"));

@@ -36,6 +36,12 @@ public:
     void Notify(const Notification& n) override;
 };
 
+// In a session that names no session bus (no DBUS_SESSION_BUS_ADDRESS, no bus in the runtime
+// folder) tells the bus library that there is none, before anything asks for one: asked anyway,
+// the library starts a bus of its own for the X display, and the toolkit's accessibility bridge
+// has the accessibility helpers started on it, all of which outlive the program.
+void StartNoSessionBus();
+
 // A body for a service that reads its bodies as markup: the text with &, < and > written as
 // entities, so that it shows as typed.
 std::string MarkupEscaped(const std::string& text);

@@ -20,10 +20,13 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
+// An address of no kind the bus library knows: every connection to it fails at once.
+constexpr const char* kNoBus = "disabled:";
+
 // A session that names no bus has nobody to show notifications; asked for one anyway, the bus
 // library would start a bus of its own.
 bool SessionHasABus() {
-    if (Environment("DBUS_SESSION_BUS_ADDRESS")) return true;
+    if (const std::optional<std::string> address = Environment("DBUS_SESSION_BUS_ADDRESS")) return *address != kNoBus;
     const std::optional<std::string> runtime = Environment("XDG_RUNTIME_DIR");
     return runtime && files::Exists(*runtime + "/bus");
 }
@@ -43,6 +46,10 @@ void Send(const QDBusConnection& bus, const Notification& n, bool markup) {
 }
 
 }  // namespace
+
+void StartNoSessionBus() {
+    if (!SessionHasABus()) qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+}
 
 void DesktopNotifier::Notify(const Notification& n) {
     if (!SessionHasABus()) return;

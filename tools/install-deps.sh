@@ -15,15 +15,17 @@ desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # manual page as users read it; the format and static analysis checks of the sources.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   python3-dbus libsm-dev man-db clang-format clang-tidy)
+# The benchmarks, which the test command runs briefly: Google Benchmark, xclock beside the clock,
+# the X damage extension for counting repaints.
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
-# The Debian package: dpkg-shlibdeps (in dpkg-dev) names the libraries the program links, and
-# CPack looks at every file with file first.
-package=(dpkg-dev file)
+# The Debian package: dpkg-shlibdeps (in dpkg-dev) names the libraries the program links and
+# dpkg-buildflags the distribution's hardening flags, CPack looks at every file with file first;
+# man, to read the package's manual page (a minimal Debian has none).
+package=(dpkg-dev file man-db)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}" "${desktop[@]}") ;;
-  test) wanted=("${build[@]}" "${desktop[@]}" "${test[@]}") ;;
-  bench) wanted=("${build[@]}" "${desktop[@]}" "${test[@]}" "${bench[@]}") ;;
+  test | bench) wanted=("${build[@]}" "${desktop[@]}" "${test[@]}" "${bench[@]}") ;;
   package) wanted=("${build[@]}" "${package[@]}") ;;
   *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
