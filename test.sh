@@ -19,7 +19,7 @@ tools/spdx.sh --check
 tools/include-graph.py --check docs/architecture.md >/dev/null
 tools/lint.sh format
 tools/lint.sh scripts
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON -DKV_TESTS=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WERROR=ON -DKV_TESTS=ON -DKV_BENCH=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 if [ $# -eq 0 ]; then
   if [ -n "${CI:-}" ]; then tools/lint.sh tidy build-test; else tools/lint.sh tidy build-test --changed; fi

@@ -11,6 +11,7 @@
 //   - AstrologicalGroupSegmentBySegment: its eight curves drawn one segment a call instead, for
 //     comparison;
 //   - PrimaryGroup and SecondaryGroup the same for the other two groups.
+#include "Repeats.h"
 #include "age/frmErgebnis.h"
 #include "app/AppModul.h"
 #include "app/Forms.h"
@@ -64,7 +65,7 @@ void AgeTick(benchmark::State& state) {
         age.Timer1_Timer();
     }
 }
-BENCHMARK(AgeTick)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(AgeTick)->Unit(benchmark::kMicrosecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 void Group(benchmark::State& state, int index) {
     Program program;
@@ -77,7 +78,7 @@ void Group(benchmark::State& state, int index) {
 void PrimaryGroup(benchmark::State& state) { Group(state, bio::kPrimaryLabel); }
 void SecondaryGroup(benchmark::State& state) { Group(state, bio::kSecondaryLabel); }
 void AstrologicalGroup(benchmark::State& state) { Group(state, bio::kAstrologicalLabel); }
-BENCHMARK(AstrologicalGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(AstrologicalGroup)->Unit(benchmark::kMillisecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 // The reference: the same eight curves drawn onto the kept picture one segment at a time, each
 // segment a drawing call of its own.
@@ -97,8 +98,11 @@ void AstrologicalGroupSegmentBySegment(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(AstrologicalGroupSegmentBySegment)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(PrimaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(SecondaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(AstrologicalGroupSegmentBySegment)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(bench::Repeats(3))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PrimaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
+BENCHMARK(SecondaryGroup)->Unit(benchmark::kMillisecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,7 @@
 // - a key in the note box, from the key to the day file replaced on the disk (written beside it,
 //   synced and renamed over it).
 #include "OffscreenProgram.h"
+#include "Repeats.h"
 
 #include "app/Forms.h"
 #include "calendar/EntrySearch.h"
@@ -35,7 +36,10 @@ void EntrySearchListingTheFolder(benchmark::State& state) {
     }
     state.counters["days"] = tried;
 }
-BENCHMARK(EntrySearchListingTheFolder)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(EntrySearchListingTheFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(bench::Repeats(9))
+    ->ReportAggregatesOnly(true);
 
 void EntrySearchOpeningEachDay(benchmark::State& state) {
     ScratchFolder data;
@@ -46,7 +50,10 @@ void EntrySearchOpeningEachDay(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(EntrySearchOpeningEachDay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(EntrySearchOpeningEachDay)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(bench::Repeats(9))
+    ->ReportAggregatesOnly(true);
 
 // The whole program with the calendar open.
 class CalendarOpen {
@@ -75,7 +82,7 @@ void EntrySearchClick(benchmark::State& state) {
     }
     if (c.Yr.Caption() != "2099" || c.CurrentDay != 31) state.SkipWithError("the search did not reach the range's end");
 }
-BENCHMARK(EntrySearchClick)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(EntrySearchClick)->Unit(benchmark::kMillisecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 // One key a round, a letter and a Backspace in turns: each changes the note, and its release
 // stores the note.
@@ -92,7 +99,7 @@ void NoteKeyToFile(benchmark::State& state) {
     }
     if (!Commands::FileExists(file)) state.SkipWithError("no day file written");
 }
-BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 // The disk's share of a key: the same day file replaced as the key replaces it (written beside it,
 // synced, renamed over it, its folder synced), with nothing else around it.
@@ -106,6 +113,9 @@ void ReplaceTheDayFileAlone(benchmark::State& state) {
         letter = !letter;
     }
 }
-BENCHMARK(ReplaceTheDayFileAlone)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ReplaceTheDayFileAlone)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(bench::Repeats(9))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the date line, the docking of the companions, the hands and the tick ring. The fake clock moves
 // 25 ms a tick, so one tick in forty brings a new second, as on the desktop.
 #include "OffscreenProgram.h"
+#include "Repeats.h"
 
 #include "app/Forms.h"
 #include "clock/frmClock.h"
@@ -25,6 +26,6 @@ void ClockTick(benchmark::State& state) {
         c.Timer1_Timer();
     }
 }
-BENCHMARK(ClockTick)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ClockTick)->Unit(benchmark::kMicrosecond)->Repetitions(bench::Repeats(9))->ReportAggregatesOnly(true);
 
 }  // namespace

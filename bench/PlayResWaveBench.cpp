@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kronavel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the alarm tick to the first sample handed to the sound device: PlayResWave's own work.
+#include "Repeats.h"
 #include "alarm/ResWave.h"
 #include "platform/Sound.h"
 #include "tests/alarm/AlsaTestConfig.h"
@@ -23,7 +24,10 @@ void PlayResWaveToFirstSample(benchmark::State& state) {
     platform::ScopedSoundOutput use(output);
     for (auto _ : state) ResWave::PlayResWave("alarm");
 }
-BENCHMARK(PlayResWaveToFirstSample)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayResWaveToFirstSample)
+    ->Repetitions(bench::Repeats(15))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The real ALSA player on a device that takes every sample at once: opening and setting up the
 // device, handing over the whole alarm, draining and closing. The first sample reaches ALSA before
@@ -33,7 +37,7 @@ void PlayResWaveThroughAlsaToNullDevice(benchmark::State& state) {
     for (auto _ : state) ResWave::PlayResWave("alarm");
 }
 BENCHMARK(PlayResWaveThroughAlsaToNullDevice)
-    ->Repetitions(15)
+    ->Repetitions(bench::Repeats(15))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 # 39,060 days tried) beside the same search opening each day's file, in the same run, and the
 # whole "-->" click; and a key in the note box until the day file is replaced on the disk. Google
 # Benchmark on Qt's offscreen platform; the folders lie under the build folder, on its disk.
-# Usage: bench/calendar.sh   Exits 1 when a target is missed, 2 when the measurement failed.
+# Usage: bench/calendar.sh   (KV_BENCHMARK_ARGS: more options for Google Benchmark) Exits 1 when a target is missed, 2 when the measurement failed.
 . "$(dirname "$0")/lib.sh"
 
 bench_build kv_bench_calendar
@@ -13,7 +13,8 @@ scratch=$(mktemp -d "$build/calendar-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 csv="$scratch/results.csv"
 load_before=$(load_average)
-TMPDIR=$scratch "$build/bench/kv_bench_calendar" --benchmark_format=csv >"$csv" 2>"$scratch/err" ||
+# shellcheck disable=SC2086  # KV_BENCHMARK_ARGS: options for Google Benchmark, word by word
+TMPDIR=$scratch "$build/bench/kv_bench_calendar" --benchmark_format=csv ${KV_BENCHMARK_ARGS:-} >"$csv" 2>"$scratch/err" ||
   { cat "$scratch/err" >&2; echo "FAIL: the benchmark did not run" >&2; exit 2; }
 if grep -q error_occurred "$csv" && grep -q ',true,' "$csv"; then
   cat "$csv" >&2
@@ -21,9 +22,14 @@ if grep -q error_occurred "$csv" && grep -q ',true,' "$csv"; then
   exit 2
 fi
 
-# median NAME: the median real time of a benchmark, in its unit.
-median_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $3}' "$csv"; }
-unit_of() { awk -F, -v n="\"$1/repeats:9_median\"" '$1 == n {print $5}' "$csv"; }
+# median_of NAME: the median real time of a benchmark, in its unit (unit_of); in the smoke run,
+# which repeats each benchmark once, its one time.
+row_of() {
+  awk -F, -v n="$1" -v smoke="${KV_BENCH_SMOKE:-}" '{name = $1; gsub(/"/, "", name)}
+    name == n "/repeats:9_median" || (smoke != "" && (name == n || name == n "/repeats:1")) {print; exit}' "$csv"
+}
+median_of() { row_of "$1" | cut -d, -f3; }
+unit_of() { row_of "$1" | cut -d, -f5; }
 search=$(median_of EntrySearchListingTheFolder)
 opening=$(median_of EntrySearchOpeningEachDay)
 click=$(median_of EntrySearchClick)

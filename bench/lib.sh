@@ -12,13 +12,21 @@ repo="$(cd "$bench_dir/.." && pwd)"
 unset KRONAVEL_HOME
 
 # bench_build TARGET...: a Release build with the benchmarks, in $KV_BUILD_DIR (build-bench/ when
-# unset). Sets build and probe.
+# unset). Sets build and probe. With KV_BENCH_PREBUILT=1 the build folder is taken as it is (the
+# test command's smoke run, in its own build): the targets must be there.
 bench_build() {
   build="${KV_BUILD_DIR:-$repo/build-bench}"
+  probe="$build/bench/kv_bench_xprobe"
+  if [ "${KV_BENCH_PREBUILT:-}" = 1 ]; then
+    local target
+    for target in "$@"; do
+      [ -x "$build/$target" ] || [ -x "$build/bench/$target" ] || { echo "FAIL: $build has no $target" >&2; exit 2; }
+    done
+    return 0
+  fi
   "$repo/tools/install-deps.sh" bench
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKV_BENCH=ON -DKV_TESTS=OFF >/dev/null
   cmake --build "$build" -j"$(nproc)" --target "$@" >/dev/null
-  probe="$build/bench/kv_bench_xprobe"
 }
 
 # bench_clock [KRONAVEL] -- TARGET...: builds the targets, and the clock too unless the script was

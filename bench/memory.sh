@@ -6,7 +6,7 @@
 # the floor. The clock starts in a fresh folder with a stored person and the options window, the
 # age calculator and the calendar open; the script opens the biorhythm chart with the calculator's
 # button, as a user would, and reads both peaks after 10 s with everything on the screen.
-# Usage: bench/memory.sh [KRONAVEL]   Exits 1 when the target is missed, 2 when the measurement
+# Usage: bench/memory.sh [KRONAVEL]   (KV_MEMORY_SECONDS before reading, default 10) Exits 1 when the target is missed, 2 when the measurement
 # failed.
 . "$(dirname "$0")/lib.sh"
 
@@ -25,7 +25,7 @@ windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 inside=$(xwininfo -id "$shown_window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 show "$(fresh_folder floor)" "$build/bench/kv_bench_floor" "$inside" whole
 floor_pid=$shown_pid
-sleep 10
+sleep "${KV_MEMORY_SECONDS:-10}"
 clock_kib=$(peak_kb "$pid")
 floor_kib=$(peak_kb "$floor_pid")
 verdict memory "$(calc "$clock_kib <= $target_ratio * $floor_kib")"

@@ -8,13 +8,14 @@
 #     each in a fresh empty folder (the clock copied there, so that no settings file changes it);
 #   - the peak resident memory (VmHWM) after 10 s of running.
 # Usage: bench/startup.sh [KRONAVEL]   without a path it builds a Release clock (see bench_build).
+#   KV_STARTUP_RUNS starts (5), KV_STARTUP_SECONDS of running before the memory is read (10).
 # Exits 1 when a target is missed, 2 when the measurement itself failed.
 . "$(dirname "$0")/lib.sh"
 
-runs=5
+runs=${KV_STARTUP_RUNS:-5}
 target_ms=150
 target_kib=$((30 * 1024))
-running_s=10
+running_s=${KV_STARTUP_SECONDS:-10}
 xclock=(xclock -analog -update 1)
 
 bench_clock "$@" -- kv_bench_xprobe

@@ -23,14 +23,58 @@
 #
 # Usage: bench/table.sh [KRONAVEL [REFERENCE]]
 #   REFERENCE, another build of the clock (one from before a change), runs beside it in every
-#   round and gets its own column.
+#   round and gets its own column: `KV_TABLE_ONLY=idle bench/table.sh NEW OLD` tells whether a
+#   change costs idle CPU, the two side by side, taking turns at starting first.
 #   KV_TABLE_ROUNDS (3) rounds of KV_TABLE_SECONDS (30) per CPU figure; KV_TABLE_ONLY="idle stopwatch"
 #   runs only the figures named.
 #   KV_TABLE_TOOL=callgrind counts instructions per second under callgrind instead of the CPU time
 #   (one round; the same count on a busy machine as on a quiet one, but only what runs in the
 #   program, not the kernel's work for it; no memory and no title figure).
 # Prints the load average before and after each figure. Exits 2 when a measurement failed.
+#
+# bench/table.sh --smoke: every benchmark once and briefly (one round of a few seconds each): this
+# table, the other scripts of bench/ and the Google Benchmark programs, so that each keeps working.
+# The test command runs it in its own build (KV_BUILD_DIR, KV_BENCH_PREBUILT=1). Targets are not
+# judged, as a short run on a busy machine or a sanitizer build says nothing of them; a
+# measurement that failed fails the run.
 . "$(dirname "$0")/lib.sh"
+
+if [ "${1:-}" = --smoke ]; then
+  shift
+  bench_build kronavel kv_bench_xprobe kv_bench_floor kv_bench_tick kv_bench_sound kv_bench_age kv_bench_calendar
+  export KV_BUILD_DIR=$build KV_BENCH_PREBUILT=1
+  export KV_TABLE_ROUNDS=1 KV_TABLE_SECONDS=1 KV_TABLE_TITLE_SECONDS=3 KV_TABLE_MEMORY_SECONDS=1
+  export KV_IDLE_SECONDS=3 KV_STOPWATCH_SECONDS=2 KV_AGECALC_SECONDS=2 KV_MEMORY_SECONDS=1
+  export KV_STARTUP_RUNS=1 KV_STARTUP_SECONDS=1 KV_ROUNDS=1 KV_LARGE_MB=1
+  export KV_BENCHMARK_ARGS=--benchmark_min_time=0.01 KV_BENCH_SMOKE=1 KV_TABLE_SETTLE=1
+  log=$(mktemp)
+  failed=()
+  # smoke NAME COMMAND...: runs one benchmark; exit status 2 or more is a measurement that failed
+  # (1, a target missed, is no failure here).
+  smoke() {
+    local name=$1 status=0 began=$SECONDS
+    shift
+    "$@" >"$log" 2>&1 || status=$?
+    if [ "$status" -ge 2 ]; then
+      failed+=("$name")
+      echo "FAILED: $name (exit status $status):"
+      cat "$log"
+    else
+      echo "ok: $name, $((SECONDS - began)) s"
+    fi
+  }
+  smoke table "$0"
+  for script in startup idle second memory stopwatch agecalc calendar large_settings; do
+    smoke "$script.sh" "$bench_dir/$script.sh"
+  done
+  for program in kv_bench_tick kv_bench_sound kv_bench_age; do
+    smoke "$program" env QT_QPA_PLATFORM=offscreen "$build/bench/$program" "$KV_BENCHMARK_ARGS"
+  done
+  rm -f "$log"
+  [ ${#failed[@]} -eq 0 ] || { echo "the benchmarks that failed: ${failed[*]}"; exit 2; }
+  echo "every benchmark ran"
+  exit 0
+fi
 
 rounds=${KV_TABLE_ROUNDS:-3}
 seconds=${KV_TABLE_SECONDS:-30}
@@ -51,7 +95,7 @@ case "$tool" in
 esac
 bench_begin
 # Under callgrind a program runs some fifty times slower: it needs longer to come up.
-settle=3
+settle=${KV_TABLE_SETTLE:-3}
 if [ "$tool" = callgrind ]; then
   settle=25
   export KV_PROBE_MAP_SECONDS=120
@@ -267,7 +311,7 @@ fi
 
 if wants memory; then
   echo
-  echo "== peak resident memory after 10 s (KiB), $rounds rounds; load average $(load_average) before"
+  echo "== peak resident memory after ${KV_TABLE_MEMORY_SECONDS:-10} s (KiB), $rounds rounds; load average $(load_average) before"
   declare -A mem=()
   for ((r = 0; r < rounds; ++r)); do
     for scenario in idle six; do
@@ -280,7 +324,7 @@ if wants memory; then
       fi
       run text-floor "$floor" "${inside:-289x266}" text
       pids+=("$pid") names+=("text-floor-$scenario")
-      sleep 10
+      sleep "${KV_TABLE_MEMORY_SECONDS:-10}"
       for i in "${!pids[@]}"; do mem[${names[$i]}]+=" $(peak_kb "${pids[$i]}")"; done
       for p in "${pids[@]}"; do stop "$p"; done
       for n in kronavel reference; do
