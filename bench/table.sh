@@ -47,6 +47,9 @@ if [ "${1:-}" = --smoke ]; then
   export KV_IDLE_SECONDS=3 KV_STOPWATCH_SECONDS=2 KV_AGECALC_SECONDS=2 KV_MEMORY_SECONDS=1
   export KV_STARTUP_RUNS=1 KV_STARTUP_SECONDS=1 KV_ROUNDS=1 KV_LARGE_MB=1
   export KV_BENCHMARK_ARGS=--benchmark_min_time=0.01 KV_BENCH_SMOKE=1 KV_TABLE_SETTLE=1
+  # A sanitizer build on a machine busy with the other tests can take far longer than 10 s to show
+  # its window.
+  export KV_PROBE_MAP_SECONDS=${KV_PROBE_MAP_SECONDS:-120}
   log=$(mktemp)
   failed=()
   # smoke NAME COMMAND...: runs one benchmark; exit status 2 or more is a measurement that failed
