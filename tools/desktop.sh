@@ -3,6 +3,8 @@
 # shellcheck shell=bash
 # Sourced by run.sh, the end-to-end tests and the benchmarks: a virtual X display with a window
 # manager. desktop_start sets DISPLAY and KV_DESKTOP_PIDS; desktop_stop ends them.
+# KV_WM names the window manager (openbox, the default; i3, kwin, icewm, xfwm4, fluxbox) and
+# KV_SCREEN the display's size (1920x1080 by default).
 
 desktop_start() {
   desktop_start_server
@@ -23,7 +25,7 @@ desktop_start_server() {
   # client (the readiness probe) disconnects, and the window manager could lose its display.
   local numberfile deadline
   numberfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${KV_SCREEN:-1920x1080}x24" -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
   KV_DESKTOP_PIDS="$!"
   # Each wait ends when its condition holds; the minute is only for a server that never comes.
   deadline=$(($(date +%s) + 60))
@@ -35,8 +37,31 @@ desktop_start_server() {
 
 # The two halves of the window manager's start, for a caller that starts a program in between.
 desktop_launch_wm() {
-  openbox >/dev/null 2>&1 &
+  case "${KV_WM:-openbox}" in
+    openbox) openbox >/dev/null 2>&1 & ;;
+    i3)
+      # A configuration of its own: without one i3 asks the user to make one.
+      KV_DESKTOP_I3_CONFIG=$(mktemp)
+      printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' >"$KV_DESKTOP_I3_CONFIG"
+      i3 -c "$KV_DESKTOP_I3_CONFIG" >/dev/null 2>&1 &
+      ;;
+    # Without compositing (no GL on a virtual display) and without the session bus, which a
+    # desktop of the tests' own need not share with the user's; it decorates with Breeze.
+    kwin) env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11 >/dev/null 2>&1 & ;;
+    icewm) icewm >/dev/null 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off >/dev/null 2>&1 & ;;
+    fluxbox) fluxbox >/dev/null 2>&1 & ;;
+    *) echo "unknown window manager: $KV_WM" >&2; return 1 ;;
+  esac
   KV_DESKTOP_PIDS="$KV_DESKTOP_PIDS $!"
+}
+
+# The program of a window manager that KV_WM names.
+desktop_wm_program() {
+  case "${KV_WM:-openbox}" in
+    kwin) echo kwin_x11 ;;
+    *) echo "${KV_WM:-openbox}" ;;
+  esac
 }
 
 # Waits until the window manager has announced itself on the display.
@@ -50,6 +75,7 @@ desktop_stop() {
   kill ${KV_DESKTOP_PIDS:-} 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "${KV_DESKTOP_RUNTIME:-}" ] && rm -rf "$KV_DESKTOP_RUNTIME"
+  [ -n "${KV_DESKTOP_I3_CONFIG:-}" ] && rm -f "$KV_DESKTOP_I3_CONFIG"
   return 0
 }
 

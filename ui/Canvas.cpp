@@ -262,7 +262,9 @@ void Canvas::Cls() {
 void Canvas::Refresh() {
     if (!widget_) return;
     WipeVolatile();
-    widget_->repaint();
+    // Scheduled, not painted here: Refresh runs from resize handlers, and a window manager that
+    // resizes the window while Qt paints it would otherwise have it painted inside its own paint.
+    widget_->update();
 }
 
 void Canvas::UpdateNow() {
@@ -272,7 +274,9 @@ void Canvas::UpdateNow() {
     // Whatever the paint below leaves undone is still in Qt's own update and is painted soon.
     const QRegion todo = *pending_ & widget_->rect();
     *pending_ = QRegion();
-    if (!todo.isEmpty()) widget_->repaint(todo);
+    if (todo.isEmpty()) return;
+    if (widget_->paintingActive()) widget_->update(todo);
+    else widget_->repaint(todo);
 }
 
 bool Canvas::PaintPending() const { return !pending_->isEmpty(); }

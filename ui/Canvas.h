@@ -78,7 +78,7 @@ public:
     void Polyline(const std::vector<Point>& points, Colour c);
     // Wipes the drawing (background colour only).
     void Cls();
-    // Repaints the whole surface now: drawing that is not kept is wiped.
+    // Wipes the drawing that is not kept and repaints the whole surface at the next paint.
     void Refresh();
     // Paints what has changed and is not painted yet, now, keeping the loose drawing: for the
     // moment before something holds the thread (a sound), so that the screen shows the state it

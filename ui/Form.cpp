@@ -43,8 +43,17 @@ protected:
         Form::Placed();
     }
     void paintEvent(QPaintEvent* e) override {
-        if (form_) form_->OnMovedOrShown();
         CanvasWidget::paintEvent(e);
+        // The first paints of a window the window manager has just framed (or mapped for a
+        // minimise asked before) are the one sign of it some window managers give. What follows
+        // from it may resize the window, which must not happen inside a paint: it is done after.
+        if (form_ && form_->AwaitsWindowManager() && !checkQueued_) {
+            checkQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                checkQueued_ = false;
+                if (form_) form_->OnMovedOrShown();
+            });
+        }
     }
     void changeEvent(QEvent* e) override {
         CanvasWidget::changeEvent(e);
@@ -59,6 +68,7 @@ protected:
 
 private:
     Form* form_;
+    bool checkQueued_ = false;
 };
 
 namespace {
@@ -186,6 +196,8 @@ void Form::OnWindowStateChanged() {
     OnMovedOrShown();
     if (WindowStateChanged) WindowStateChanged();
 }
+
+bool Form::AwaitsWindowManager() const { return !frameReported_ || minimisePending_; }
 
 bool Form::TakenOn() const {
     if (!WindowSystemReportsFrames()) return true;

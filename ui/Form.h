@@ -82,6 +82,8 @@ public:
     // Kit-internal: called by the form's widget.
     void OnResized();
     void OnMovedOrShown();
+    // The real frame is not known yet, or a minimise waits for the window manager.
+    bool AwaitsWindowManager() const;
     void OnCloseRequest();
     void OnWindowStateChanged();
     static void Placed();
