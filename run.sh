@@ -13,6 +13,10 @@ require_writable build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 
+# --help and --version need no display: the clock answers them on the terminal at once.
+for arg in "$@"; do
+  case "$arg" in --help | --version) exec build/kronavel "$@" ;; esac
+done
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/kronavel "$@"
 fi

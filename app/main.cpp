@@ -3,6 +3,7 @@
 // Kronavel's entry: one copy per settings folder, then the windows.
 #include "app/AppModul.h"
 #include "app/Forms.h"
+#include "platform/Display.h"
 #include "platform/EndSignals.h"
 #include "platform/Notifications.h"
 #include "platform/Process.h"
@@ -57,11 +58,28 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The companion windows place themselves beside the clock, which a Wayland session does not let a
-// program do: where an X display is at hand too and the user has not chosen, run on it.
-void PreferX11() {
-    if (platform::Environment("QT_QPA_PLATFORM")) return;
-    if (platform::Environment("WAYLAND_DISPLAY") && platform::Environment("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+// The display the windows go to, chosen before anything is made in the settings folder: where
+// there is none the program says so in a line and ends, where the toolkit would abort. A Wayland
+// session that also offers an X display runs the clock on the X display, since the companion
+// windows place themselves beside the clock, which Wayland does not let a program do; a Wayland
+// display alone is taken as it is. False when the clock cannot start.
+bool ChooseDisplay(int argc, char** argv) {
+    platform::DisplayFacts facts;
+    facts.chosenPlatform = platform::Environment("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform") facts.chosenPlatform = argv[i + 1];
+    }
+    facts.x11Answers = platform::X11DisplayAnswers();
+    facts.waylandSocket = platform::WaylandSocketPresent();
+    facts.waylandPlatformInstalled = facts.waylandSocket && platform::WaylandPlatformInstalled();
+    const platform::DisplayChoice choice = platform::ChooseDisplay(facts);
+    if (choice == platform::DisplayChoice::X11) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (choice == platform::DisplayChoice::Wayland) qputenv("QT_QPA_PLATFORM", "wayland");
+    const std::string problem = platform::DisplayProblem(choice);
+    if (problem.empty()) return true;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return false;
 }
 
 // The windows repaint small areas often: the clock's hands every second, the stopwatch's light and
@@ -99,6 +117,7 @@ std::string CommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+    if (!ChooseDisplay(argc, argv)) return 1;
     // A relative KRONAVEL_HOME names a folder below the one the program was started in, once and
     // for all: the settings do not follow a later change of the working folder.
     platform::MakeEnvironmentPathAbsolute("KRONAVEL_HOME");
@@ -115,7 +134,6 @@ int main(int argc, char** argv) {
     // From here a logout's SIGTERM or SIGHUP waits for the event loop, which stores and ends.
     const int endSignals = platform::WatchEndSignals();
 
-    PreferX11();
     RepaintWithoutWaitingForTheServer();
     platform::StartNoSessionBus();
     const bool styleChosen = StyleChosen(argc, argv);

@@ -48,6 +48,22 @@ for word in WinStart --version KRONAVEL_HOME "man kronavel"; do
   grep -qF -- "$word" "$work/out" || fail "the help does not mention $word"
 done
 
+# Without a display the clock says so in one line and ends with a failure, before it makes or
+# locks anything in the settings folder: no display named, one that does not answer, a Wayland
+# socket that is not there.
+for env in "" "DISPLAY=:99999" "WAYLAND_DISPLAY=wayland-kv-none"; do
+  status=0
+  # shellcheck disable=SC2086  # an assignment or none
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $env KRONAVEL_HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    timeout 60 "$binary" >"$work/out" 2>"$work/err" || status=$?
+  what="without a display (${env:-nothing set})"
+  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then fail "$what the clock ended with $status"; fi
+  if [ "$(wc -l <"$work/err")" != 1 ] || ! grep -q '^kronavel: no display' "$work/err"; then
+    fail "$what it said: $(head -c 500 "$work/err")"
+  fi
+  [ ! -e "$work/home" ] || fail "$what it made the settings folder: $(ls -A "$work/home")"
+done
+
 # Nowhere to write the text: a failure, not a success.
 status=0
 run --version >/dev/full 2>/dev/null || status=$?
