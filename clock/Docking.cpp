@@ -3,8 +3,72 @@
 #include "clock/Docking.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace dial {
+namespace {
+
+struct Span {
+    int32_t left, top, width, height;
+    int32_t Right() const { return left + width; }
+    int32_t Bottom() const { return top + height; }
+    bool Overlaps(const Span& o) const {
+        return left < o.Right() && o.left < Right() && top < o.Bottom() && o.top < Bottom();
+    }
+    bool Inside(const ScreenArea& a) const {
+        return left >= a.Left && top >= a.Top && Right() <= a.Left + a.Width && Bottom() <= a.Top + a.Height;
+    }
+};
+
+enum class Side { Right, Left, Below, Above };
+
+// Slides a coordinate into [low, high - size]; a window larger than the span starts at low.
+int32_t SlideInto(int32_t v, int32_t size, int32_t low, int32_t high) {
+    return std::max(low, std::min(v, high - size));
+}
+
+// The place of a window w × h beside a box on one side, slid along that side into the area.
+WindowPos Beside(const Span& b, Side side, int32_t w, int32_t h, const ScreenArea& a) {
+    const int32_t y = SlideInto(b.top, h, a.Top, a.Top + a.Height);
+    const int32_t x = SlideInto(b.left, w, a.Left, a.Left + a.Width);
+    switch (side) {
+        case Side::Right: return {b.Right(), y};
+        case Side::Left: return {b.left - w, y};
+        case Side::Below: return {x, b.Bottom()};
+        case Side::Above: return {x, b.top - h};
+    }
+    return {b.left, b.top};
+}
+
+// Fits one companion: its place by the rule when that lies inside the area, else the first free
+// place of the order the header gives. `blockers` are the clock and the companions shown and
+// placed before it.
+WindowPos Fit(WindowPos ruled, int32_t w, int32_t h, const std::array<Side, 4>& sides,
+              const std::vector<Span>& blockers, const ScreenArea& area) {
+    if (Span{ruled.Left, ruled.Top, w, h}.Inside(area)) return ruled;
+    const auto free = [&](WindowPos p, size_t checked) {
+        const Span b{p.Left, p.Top, w, h};
+        if (!b.Inside(area)) return false;
+        for (size_t i = 0; i < checked; ++i)
+            if (b.Overlaps(blockers[i])) return false;
+        return true;
+    };
+    std::vector<WindowPos> candidates;
+    for (const Span& beside : blockers)
+        for (Side s : sides) candidates.push_back(Beside(beside, s, w, h, area));
+    for (const WindowPos& p : candidates)
+        if (free(p, blockers.size())) return p;
+    for (const WindowPos& p : candidates)
+        if (free(p, 1)) return p;
+    // Inside the area where the rule put it, as near as the area allows; over the clock only
+    // where the area has no room beside it.
+    const WindowPos inside{SlideInto(ruled.Left, w, area.Left, area.Left + area.Width),
+                           SlideInto(ruled.Top, h, area.Top, area.Top + area.Height)};
+    return inside;
+}
+
+}  // namespace
 
 CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, const CompanionSizes& sizes,
                                 const WindowFlags& flags) {
@@ -42,6 +106,24 @@ CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, co
             p.Calendar = WindowPos{L, T + H};
         }
     }
+    return p;
+}
+
+CompanionPlaces DockCompanions(const ClockRect& clock, const ScreenArea& area, const CompanionSizes& sizes,
+                               const WindowFlags& flags) {
+    CompanionPlaces p = PlaceCompanions(clock, area.Top + area.Height, sizes, flags);
+    std::vector<Span> blockers{{clock.Left, clock.Top, clock.Width, clock.Height}};
+    const auto fit = [&](WindowPos& place, int32_t w, int32_t h, bool shown, std::array<Side, 4> sides) {
+        place = Fit(place, w, h, sides, blockers, area);
+        if (shown) blockers.push_back({place.Left, place.Top, w, h});
+    };
+    fit(p.Options, sizes.OptionsWidth, sizes.OptionsHeight, flags.OptionsShown == 1,
+        {Side::Left, Side::Right, Side::Above, Side::Below});
+    fit(p.AgeCalc, sizes.AgeCalcWidth, sizes.AgeCalcHeight, flags.AgeCalcShown == 1,
+        {Side::Right, Side::Left, Side::Above, Side::Below});
+    if (p.Calendar)
+        fit(*p.Calendar, sizes.CalendarWidth, sizes.CalendarHeight, true,
+            {Side::Below, Side::Above, Side::Right, Side::Left});
     return p;
 }
 

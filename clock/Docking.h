@@ -22,6 +22,12 @@ struct CompanionSizes {
     int32_t AgeCalcWidth;    // Wa
     int32_t AgeCalcHeight;   // Ha
     int32_t CalendarHeight;  // Hk
+    int32_t CalendarWidth = 0;
+};
+
+// The part of the screen the windows may take (panels excluded) on the screen the clock is on.
+struct ScreenArea {
+    int32_t Left, Top, Width, Height;
 };
 
 struct WindowFlags {
@@ -49,6 +55,15 @@ struct CompanionPlaces {
 // worked, with their uneven corners, since users are used to where the windows land.
 CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, const CompanionSizes& sizes,
                                 const WindowFlags& flags);
+
+// The docking rule above where it keeps a companion inside the area of the clock's own screen;
+// where it would not, the companion goes to the first side of the clock (its own side first) where
+// it fits whole without covering the clock or a shown companion, sliding along that side as far as
+// needed, then beside a shown companion; failing that, anywhere inside without covering the clock;
+// and only where nothing else fits (a screen hardly larger than the clock) inside the area over
+// the clock. The rule's own bottom is the area's bottom.
+CompanionPlaces DockCompanions(const ClockRect& clock, const ScreenArea& area, const CompanionSizes& sizes,
+                               const WindowFlags& flags);
 
 // Where each companion opens when its button or menu item shows it.
 struct OpenPlaces {

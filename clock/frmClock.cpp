@@ -457,11 +457,18 @@ void frmClock::PlaceCompanions() {
     Kalender& calendar = Calendar();
     // The age calculator is placed once it exists; until it is opened it need not run at all.
     frmErgebnis* age = LoadedAgeCalc();
-    const dial::CompanionSizes sizes{Whole(opti.Width()), Whole(opti.Height()),
+    const dial::CompanionSizes sizes{Whole(opti.Width()),
+                                     Whole(opti.Height()),
                                      Whole(age ? age->Width() : frmErgebnis::kWidth),
-                                     Whole(age ? age->Height() : frmErgebnis::kHeight), Whole(calendar.Height())};
-    const dial::CompanionPlaces places = dial::PlaceCompanions(clock, Whole(platform::Screen().heightTwips), sizes,
-                                                               {OptionsShown, AgeCalcShown, CalendarShown});
+                                     Whole(age ? age->Height() : frmErgebnis::kHeight),
+                                     Whole(calendar.Height()),
+                                     Whole(calendar.Width())};
+    // The screen the clock is on, by its middle.
+    const platform::ScreenArea a =
+        platform::AvailableAreaAt(clock.Left + clock.Width / 2.0, clock.Top + clock.Height / 2.0);
+    const dial::ScreenArea area{Whole(a.left), Whole(a.top), Whole(a.width), Whole(a.height)};
+    const dial::CompanionPlaces places =
+        dial::DockCompanions(clock, area, sizes, {OptionsShown, AgeCalcShown, CalendarShown});
     opti.Move(places.Options.Left, places.Options.Top);
     if (age) age->Move(places.AgeCalc.Left, places.AgeCalc.Top);
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kronavel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The size of the primary screen in twips.
+// The size of the primary screen, and the area windows may take on the screen at a point, in twips.
 
 namespace platform {
 
@@ -11,6 +11,13 @@ struct ScreenSize {
 };
 
 ScreenSize Screen();
+
+struct ScreenArea {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+// The available area (panels and docks left out) of the screen that holds the point, or of the
+// nearest screen to it; under a fixed screen size, the whole of that size.
+ScreenArea AvailableAreaAt(double xTwips, double yTwips);
 // Puts a fixed screen size in place (tests); nullptr gives the real screen back.
 void SetScreen(const ScreenSize* fixed);
 

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 const ScreenSize* fixedSize = nullptr;
@@ -18,6 +20,30 @@ ScreenSize Screen() {
     if (!s) return {};
     const QRect g = s->geometry();
     return {g.width() * double(base::TwipsPerPixel), g.height() * double(base::TwipsPerPixel)};
+}
+
+ScreenArea AvailableAreaAt(double xTwips, double yTwips) {
+    if (fixedSize) return {0, 0, fixedSize->widthTwips, fixedSize->heightTwips};
+    const QPoint at(static_cast<int>(xTwips / base::TwipsPerPixel), static_cast<int>(yTwips / base::TwipsPerPixel));
+    const QScreen* s = QGuiApplication::screenAt(at);
+    if (!s) {
+        // A point off every screen: the nearest screen.
+        long best = -1;
+        for (const QScreen* candidate : QGuiApplication::screens()) {
+            const QRect g = candidate->geometry();
+            const long dx = std::max({g.left() - at.x(), 0, at.x() - g.right()});
+            const long dy = std::max({g.top() - at.y(), 0, at.y() - g.bottom()});
+            const long d = dx * dx + dy * dy;
+            if (best < 0 || d < best) {
+                best = d;
+                s = candidate;
+            }
+        }
+    }
+    if (!s) return {};
+    const QRect a = s->availableGeometry();
+    const double t = base::TwipsPerPixel;
+    return {a.x() * t, a.y() * t, a.width() * t, a.height() * t};
 }
 
 void SetScreen(const ScreenSize* fixed) { fixedSize = fixed; }

@@ -82,7 +82,10 @@ void CountScreenChanges() {
     auto* app = qGuiApp;
     if (!app) return;
     const auto watch = [](QScreen* screen) {
-        if (screen) QObject::connect(screen, &QScreen::geometryChanged, [] { Form::Placed(); });
+        if (!screen) return;
+        QObject::connect(screen, &QScreen::geometryChanged, [] { Form::Placed(); });
+        // A panel that comes or goes changes where the companions fit.
+        QObject::connect(screen, &QScreen::availableGeometryChanged, [] { Form::Placed(); });
     };
     for (QScreen* screen : QGuiApplication::screens()) watch(screen);
     QObject::connect(app, &QGuiApplication::screenAdded, watch);

@@ -86,4 +86,80 @@ TEST(Docking, OpenPlaces) {
     EXPECT_EQ(b.Calendar, (WindowPos{6000, 3390}));
 }
 
+// The program's own sizes: the clock 297 pixels square, options 110 × 260, age calculator
+// 232 × 291, calendar 228 × 251, in twips.
+constexpr int32_t kRealClock = 4455;
+constexpr CompanionSizes kRealSizes{1650, 3900, 3480, 4365, 3765, 3420};
+
+struct WindowBox {
+    int32_t left, top, width, height;
+};
+bool Overlap(const WindowBox& a, const WindowBox& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+bool Inside(const WindowBox& b, const ScreenArea& a) {
+    return b.left >= a.Left && b.top >= a.Top && b.left + b.width <= a.Left + a.Width &&
+           b.top + b.height <= a.Top + a.Height;
+}
+
+TEST(Docking, EveryCompanionStaysOnTheClocksScreenBesideTheClock) {
+    struct Screen {
+        const char* what;
+        ScreenArea area;
+    };
+    const Screen screens[] = {
+        {"netbook 1024 x 600", {0, 0, 15360, 9000}},
+        {"1366 x 768 with a panel at the bottom", {0, 0, 20490, 11520 - 420}},
+        {"1920 x 1080 at twice the scale", {0, 0, 14400, 8100}},
+        {"a second monitor of 1024 x 600 right of a 1920 x 1080 one", {28800, 0, 15360, 9000}},
+        {"a second monitor of 1366 x 768 left of the primary", {-20490, 4800, 20490, 11520}},
+    };
+    for (const Screen& s : screens) {
+        const ScreenArea& a = s.area;
+        // The clock at every ninth of the area across and down, its edges included.
+        for (int i = 0; i <= 8; ++i) {
+            for (int j = 0; j <= 8; ++j) {
+                const ClockRect clock{a.Left + (a.Width - kRealClock) * i / 8, a.Top + (a.Height - kRealClock) * j / 8,
+                                      kRealClock, kRealClock};
+                const CompanionPlaces p = DockCompanions(clock, a, kRealSizes, {1, 1, 1});
+                ASSERT_TRUE(p.Calendar);
+                const WindowBox boxes[] = {{p.Options.Left, p.Options.Top, 1650, 3900},
+                                           {p.AgeCalc.Left, p.AgeCalc.Top, 3480, 4365},
+                                           {p.Calendar->Left, p.Calendar->Top, 3420, 3765}};
+                const WindowBox clockBox{clock.Left, clock.Top, clock.Width, clock.Height};
+                for (const WindowBox& b : boxes) {
+                    EXPECT_TRUE(Inside(b, a)) << s.what << ", clock at " << clock.Left << ", " << clock.Top
+                                              << ": a companion at " << b.left << ", " << b.top << " leaves the screen";
+                    EXPECT_FALSE(Overlap(b, clockBox))
+                        << s.what << ", clock at " << clock.Left << ", " << clock.Top << ": a companion at " << b.left
+                        << ", " << b.top << " covers the clock";
+                }
+            }
+        }
+    }
+}
+
+TEST(Docking, WhereTheRuleFitsTheCompanionsStayWhereTheyAlwaysWere) {
+    const ScreenArea fullHd{0, 0, 28800, 16200};
+    for (const ClockRect clock :
+         {ClockRect{12180, 4665, kRealClock, kRealClock}, ClockRect{2000, 1000, kRealClock, kRealClock},
+          ClockRect{20000, 11000, kRealClock, kRealClock}}) {
+        const CompanionPlaces ruled = PlaceCompanions(clock, fullHd.Height, kRealSizes, {1, 1, 1});
+        const CompanionPlaces docked = DockCompanions(clock, fullHd, kRealSizes, {1, 1, 1});
+        EXPECT_EQ(docked.Options, ruled.Options);
+        EXPECT_EQ(docked.AgeCalc, ruled.AgeCalc);
+        EXPECT_EQ(docked.Calendar, ruled.Calendar);
+    }
+}
+
+TEST(Docking, AScreenHardlyLargerThanTheClockKeepsTheCompanionsOnIt) {
+    // 360 x 320 pixels: no room beside the clock; the companions go over it rather than away.
+    const ScreenArea tiny{0, 0, 5400, 4800};
+    const CompanionPlaces p = DockCompanions({450, 150, kRealClock, kRealClock}, tiny, kRealSizes, {1, 1, 1});
+    EXPECT_TRUE(Inside({p.Options.Left, p.Options.Top, 1650, 3900}, tiny));
+    EXPECT_TRUE(Inside({p.AgeCalc.Left, p.AgeCalc.Top, 3480, 4365}, tiny));
+    EXPECT_TRUE(Inside({p.Calendar->Left, p.Calendar->Top, 3420, 3765}, tiny));
+}
+
 }  // namespace

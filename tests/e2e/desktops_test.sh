@@ -5,10 +5,18 @@
 # the window manager reports of its windows is read from the server (WM_STATE, _NET_WM_STATE,
 # WM_TRANSIENT_FOR, _MOTIF_WM_HINTS, the frames).
 #
-# Usage: desktops_test.sh KRONAVEL WINDOW-MANAGER   (kwin, i3, icewm, xfwm4, fluxbox)
+# Usage: desktops_test.sh KRONAVEL CHECK
+#   kwin, i3, icewm, xfwm4   the clock under that window manager
+#   screens                  a 1024 x 600 screen and twice the scale, the clock at each edge
+#   monitors                 two monitors, the clock on the smaller one
 . "$(dirname "$0")/lib.sh"
 binary=$1
-export KV_WM=$2
+check=$2
+case "$check" in
+  screens) export KV_WM=openbox KV_SCREEN=1024x600 ;;
+  monitors) export KV_WM=openbox KV_SCREEN=2390x768 ;;
+  *) export KV_WM=$check ;;
+esac
 command -v "$(desktop_wm_program)" >/dev/null || fail "$(desktop_wm_program) is not installed (tools/install-deps.sh test)"
 e2e_begin
 # Every clock started here goes with the test, also when it fails in the middle.
@@ -79,8 +87,89 @@ survive_starts() {
   done
 }
 
-case "$KV_WM" in
+# outer_of WINDOW: "left top right bottom" of a window's outer frame in pixels (a companion has
+# none of its own).
+outer_of() {
+  local ext fl=0 fr=0 ft=0 fb=0 x y w h
+  ext=$(frame_extents_of "$1" || true)
+  [ -z "$ext" ] || IFS=, read -r fl fr ft fb <<<"$ext"
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+  echo "$((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))"
+}
+
+# docked_inside PID "LEFT TOP RIGHT BOTTOM": the clock and its three companions are shown, all
+# inside the area, and no companion covers the clock. Says what is wrong on stderr.
+docked_inside() {
+  local pid=$1 area=$2 al at ar ab clock c l t r b cl ct cr cb n=0
+  read -r al at ar ab <<<"$area"
+  clock=$(clock_window_of "$pid") || return 1
+  read -r cl ct cr cb <<<"$(outer_of "$clock")"
+  for c in $clock $(companions_of "$pid"); do
+    n=$((n + 1))
+    read -r l t r b <<<"$(outer_of "$c")"
+    if [ "$l" -lt "$al" ] || [ "$t" -lt "$at" ] || [ "$r" -gt "$ar" ] || [ "$b" -gt "$ab" ]; then
+      echo "window $c at $l $t $r $b leaves the area $area" >&2
+      return 1
+    fi
+    if [ "$c" != "$clock" ] && [ "$l" -lt "$cr" ] && [ "$cl" -lt "$r" ] && [ "$t" -lt "$cb" ] && [ "$ct" -lt "$b" ]; then
+      echo "companion $c at $l $t $r $b covers the clock at $cl $ct $cr $cb" >&2
+      return 1
+    fi
+  done
+  [ "$n" = 4 ] || { echo "$n windows shown, not 4" >&2; return 1; }
+}
+
+# edges WIDTH HEIGHT SCALE: a clock with every companion open at each edge of a screen of that
+# many logical pixels; every window inside the screen, none over the clock.
+edges() {
+  local w=$1 h=$2 scale=$3 left top midl midt pids=() homes=() places i area
+  midl=$(((w * 15 - 4455) / 2)) midt=$(((h * 15 - 4455) * 85 / 200))
+  places=("0 $midt" "$((w * 15 - 4455)) $midt" "$midl 0" "$midl $((h * 15 - 4455))")
+  for i in "${!places[@]}"; do
+    read -r left top <<<"${places[$i]}"
+    mkdir -p "$work/edge-$scale-$i"
+    work="$work/edge-$scale-$i" QT_SCALE_FACTOR=$scale start_clock "[Position]" "Top=$top" "Left=$left" "Height=4455" \
+      "Options=1" "AgeCalc=1" "Kalender=1"
+    pids+=("$pid") homes+=("$home")
+  done
+  area="0 0 $((w * scale)) $((h * scale))"
+  for i in "${!pids[@]}"; do
+    wait_until "scale $scale, the clock at ${places[$i]}: not all windows docked on the screen" \
+      docked_inside "${pids[$i]}" "$area"
+  done
+  for i in "${!pids[@]}"; do
+    pid=${pids[$i]} home=${homes[$i]} errors="${homes[$i]}/errors"
+    clock=$(clock_window_of "$pid")
+    close_clock "scale $scale, the clock at ${places[$i]}"
+  done
+}
+
+# The X server's screen split into two monitors as RandR 1.5 tells programs: 1366 x 768 on the
+# left, 1024 x 600 on its right.
+two_monitors() {
+  xrandr --setmonitor kv-big 1366/361x768/203+0+0 none >/dev/null
+  xrandr --setmonitor kv-small 1024/271x600/158+1366+0 none >/dev/null
+  xrandr --listmonitors | grep -q kv-small || fail "no second monitor"
+}
+
+case "$check" in
   kwin | i3) survive_starts 10 ;;
-  *) fail "no checks for the window manager $KV_WM" ;;
+  screens)
+    edges 1024 600 1
+    desktop_stop
+    KV_SCREEN=1920x1080 desktop_start
+    edges 960 540 2
+    ;;
+  monitors)
+    two_monitors
+    # The clock near the left edge of the small monitor, low on it: the options window would go
+    # onto the other monitor, the calendar below the small one's bottom.
+    start_clock "[Position]" "Top=$(((600 - 310) * 15))" "Left=$(((1366 + 20) * 15))" "Height=4455" \
+      "Options=1" "AgeCalc=1" "Kalender=1"
+    wait_until "the windows were not all docked on the small monitor" docked_inside "$pid" "1366 0 2390 600"
+    clock=$(clock_window_of "$pid")
+    close_clock "two monitors"
+    ;;
+  *) fail "no checks called $check" ;;
 esac
 echo "ok"
