@@ -8,6 +8,7 @@
 #include "gradients/GradientPainters.h"
 #include "platform/Clock.h"
 #include "settings/Commands.h"
+#include "ui/WindowKeys.h"
 
 #include <array>
 #include <initializer_list>
@@ -79,7 +80,6 @@ frmErgebnis::frmErgebnis()
       Label14(Picture1, "Label14"),
       Label15(Picture1, "Label15"),
       Command2(*this, "Command2", "B I O R H Y T H M U S"),
-      cmd(*this, "cmd"),
       Label10(*this, "Label10", "Du bist :"),
       Timer1("Timer1", 10, true) {
     SetAccessibleName("Altersberechnung");
@@ -131,7 +131,6 @@ frmErgebnis::frmErgebnis()
 
     Command2.Move(120, 3900, 3135, 375);
     Command2.SetFont({"MS Sans Serif", 9.75, false, false});
-    cmd.Move(735, 4560, 165, 195);
     Label10.Move(4695, 105, 855, 255);
 
     // What a screen reader hears: the boxes by what they hold, the figures with their units.
@@ -144,10 +143,7 @@ frmErgebnis::frmErgebnis()
     for (const auto& [box, name] : boxes) box->SetAccessibleName(name);
     Command2.SetAccessibleName("Biorhythmus");
     for (size_t i = 0; i < figures.size(); ++i) figures[i]->SetLiveReading(units[i]->Caption());
-    // The focus holder out of sight is no Tab stop: the cycle goes from the name through the birth
-    // to the buttons.
-    cmd.SetAccessibleName("Altersberechnung");
-    cmd.SetTabStop(false);
+    // The Tab cycle goes from the name through the birth to the buttons.
     kit::SetTabOrder({&Combo1, &Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Command2});
 
     Combo1.Click = [this] { Combo1_Click(); };
@@ -158,6 +154,8 @@ frmErgebnis::frmErgebnis()
     // wake-ups with the clock's timers wherever their steps meet.
     Timer1.AlignToWallClock();
     for (kit::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->Change = [this] { fieldsChanged_ = true; };
+    // Escape puts the window away as its button on the clock does.
+    kit::OnWindowKey(*this, kit::WindowKey::Escape, [this] { OnCloseRequest(); });
 }
 
 void frmErgebnis::RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
@@ -223,7 +221,9 @@ void frmErgebnis::Combo1_Click() {
 }
 
 void frmErgebnis::Command1_Click() {
-    cmd.SetFocus();
+    // The user goes on at the name box: the next person, or the list of those stored. Its list
+    // stays closed, so that what is typed goes into the name.
+    Combo1.SetFocus();
     std::vector<std::string> listed;
     listed.reserve(static_cast<size_t>(Combo1.ListCount()));
     for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
@@ -251,6 +251,8 @@ void frmErgebnis::Command1_Click() {
 void frmErgebnis::Command2_Click() {
     if (Combo1.Text() == people::kNamePlaceholder) {
         Commands::ShowMessage("Bitte zuerst eine Person eingeben.   ", 1);
+        // Back where the message came from, not to whichever window the desktop activates.
+        Command2.SetFocus();
         return;
     }
     frmBio& bio = Bio();  // loaded, and shown, by its first touch

@@ -43,7 +43,6 @@ public:
     kit::Label Label13;           // "Sternzeichen:"
     kit::Label Label14, Label15;  // weekday of birth, zodiac sign
     kit::CommandButton Command2;  // "B I O R H Y T H M U S"
-    kit::CommandButton cmd;       // below the visible area: takes the focus after storing
     kit::Label Label10;           // "Du bist :", outside the window's width
     kit::Timer Timer1;            // 10 ms, also while the window is hidden
 

@@ -12,6 +12,7 @@
 #include "settings/Commands.h"
 #include "settings/IniText.h"
 #include "ui/Dialogs.h"
+#include "ui/WindowKeys.h"
 
 using kit::Rgb;
 using namespace KalenderModul;
@@ -66,7 +67,6 @@ Kalender::Kalender()
                kManualRange.Lower),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
-      dum(*this, "dum"),
       tmrNewDay("tmrNewDay", 200, false) {
     SetAccessibleName("Kalender");
     Move(Left(), Top(), kWidth, kCompactHeight);
@@ -201,10 +201,6 @@ Kalender::Kalender()
     Label6.Move(1050, 135, 1005, 210);
     Label6.SetAlignment(kit::Alignment::Center);
     Label6.SetForeColor(kit::colours::LightGrey);
-    dum.Move(120, 10980, 195, 195);
-    // Out of sight, it holds the focus for the calendar as a whole; Tab passes it by.
-    dum.SetAccessibleName("Kalender");
-    dum.SetTabStop(false);
 
     MonthScroll.Change = MonthScroll.Scroll = [this] { MonthScroll_Change(); };
     YearScroll.Change = YearScroll.Scroll = [this] { YearScroll_Change(); };
@@ -228,6 +224,8 @@ Kalender::Kalender()
     Option1[0].Click = [this] { Option1_Click(0); };
     Option1[1].Click = [this] { Option1_Click(1); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
+    // Escape puts the window away as its button on the clock does.
+    kit::OnWindowKey(*this, kit::WindowKey::Escape, [this] { OnCloseRequest(); });
 }
 
 void Kalender::Load() {
@@ -305,7 +303,8 @@ void Kalender::TurnTo(const std::string& yearCaption, std::optional<int16_t> yea
 
 void Kalender::GoToToday() {
     TurnToToday();
-    dum.SetFocus();
+    // The user goes on in the grid, which tells the day it now marks.
+    DayGrid.SetFocus();
 }
 
 void Kalender::TurnToToday() {
@@ -452,7 +451,6 @@ void Kalender::Text2_Change() {
 }
 
 void Kalender::Command3_Click() {
-    dum.SetFocus();
     // The day asked about: a new day may begin while the question waits, and turn the calendar.
     const std::string path = DayFilePath;
     const kit::Answer answer = kit::MsgBox({.prompt = "Eintrag löschen ?   ",
@@ -471,7 +469,8 @@ void Kalender::Command3_Click() {
     DayFilePath.clear();
     Text2.SetText("00:00");
     DeleteDayFile(path);
-    dum.SetFocus();
+    // "X" went with the day panel: the grid says the day, now without its entry.
+    DayGrid.SetFocus();
 }
 
 // ---- Entry search -----------------------------------------------------------------------------
@@ -501,8 +500,9 @@ void Kalender::FindEntry(int index) {
             // The boxes are empty already; a note typed now is stored for that day.
             DayFilePath = path;
         }
+        // The grid tells the day found, where the user goes on.
+        DayGrid.SetFocus();
     }
-    dum.SetFocus();
 }
 
 void Kalender::Command4_Click() {
@@ -513,7 +513,6 @@ void Kalender::Command4_Click() {
         RangeFrameShown = true;
         Frame1.SetVisible(true);
     }
-    dum.SetFocus();
 }
 
 void Kalender::Collapse() {

@@ -32,8 +32,8 @@ public:
     void ShowDate(int day, int month, int year);
     // The same for a text with the day in characters 1-2, the month in 4-5 and the year in 7-10.
     void ShowDateText(std::string_view text);
-    // "Aktuelles Datum": today shown, marked and current, with its entry; the focus leaves the
-    // buttons.
+    // "Aktuelles Datum": today shown, marked and current, with its entry; the focus goes to the
+    // grid, which tells the day.
     void GoToToday();
     // The same without moving the focus.
     void TurnToToday();
@@ -84,8 +84,6 @@ public:
     kit::ScrollBar HScroll1;                       // the slider
     kit::Label Label5;                             // "Max"
     kit::Label Label6;                             // "Automatisch"
-    // Takes the focus after button actions, out of sight.
-    kit::CommandButton dum;
     // Runs while a turn to the new day waits for the user to leave the day's boxes.
     kit::Timer tmrNewDay;
 

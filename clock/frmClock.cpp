@@ -18,6 +18,7 @@
 #include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
+#include "ui/WindowKeys.h"
 
 #include <cmath>
 
@@ -166,6 +167,8 @@ frmClock::frmClock()
     chkOnOff.MouseMove = [this](int, int, double, double) { lblOnOff.SetForeColor(kit::colours::White); };
     Resize = [this] { LayoutFace(); };
     WindowStateChanged = [this] { FollowWindowState(); };
+    // From the keyboard the menu opens with the Menu key or Shift+F10, as it does in any program.
+    kit::OnWindowKey(*this, kit::WindowKey::Menu, [this] { mnuPop.PopupAtFocus(); });
 }
 
 void frmClock::Load() {
@@ -189,6 +192,7 @@ void frmClock::LayoutFace() {
     const dial::SmallWindowControls visible = dial::SmallWindowVisibility(heightBefore, ClockLoaded, ControlsShown);
     Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
     Apply(visible.Labels, {&lblOnOff, &Label1});
+    FocusWithoutControls();
 
     const dial::OuterSize size = dial::ClampClockSize(heightBefore);
     if (heightBefore != size.Height) SetHeight(size.Height);
@@ -493,8 +497,10 @@ bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem&
 }
 
 void frmClock::Command1_Click() {
-    ToggleCompanion(Options(), OptionsShown, mnuOpt, &dial::OpenPlaces::Options);
-    chkOnOff.SetFocus();
+    // Opened, it takes the focus, as the other companions do: from the keyboard there is no other
+    // way into it.
+    if (ToggleCompanion(Options(), OptionsShown, mnuOpt, &dial::OpenPlaces::Options)) Options().FocusAlarmTime();
+    else chkOnOff.SetFocus();
 }
 
 void frmClock::Command2_Click() {
@@ -524,6 +530,15 @@ void frmClock::ApplyControlsFlag() {
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Command1, &Command2, &Command3, &lblOnOff, &chkOnOff})
         c->SetVisible(shown);
     mnuSteuer.SetChecked(shown);
+    FocusWithoutControls();
+}
+
+void frmClock::FocusWithoutControls() {
+    // Without its buttons (hidden by the switch, or by a window too small for them) the clock
+    // itself takes the focus, so that the keyboard still reaches its menu and a screen reader
+    // still hears its title, the time and the date.
+    const bool none = !chkOnOff.Visible() && !Command1.Visible() && !Command2.Visible() && !Command3.Visible();
+    kit::SetWindowTakesFocus(*this, none);
 }
 
 void frmClock::ApplyCompanionFlags() {

@@ -148,6 +148,8 @@ private:
     // True when it was shown.
     bool ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
                          dial::WindowPos dial::OpenPlaces::*place);
+    // Lets the window take the focus itself while none of its buttons is shown.
+    void FocusWithoutControls();
     void PlaceStopwatchHands();
     void DrawTickRing();
     void PlaceCompanions();

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "settings/Commands.h"
+#include "ui/WindowKeys.h"
 
 using kit::Rgb;
 
@@ -113,11 +114,11 @@ Opti::Opti()
     // Ticking the minute or hour box lets the user hear its chime; the seconds box has no preview.
     chkM.Click = [this] { Preview(chkM, "mchime"); };
     chkH.Click = [this] { Preview(chkH, "hchime"); };
-    cmdTimer.Click = [this] {
-        Tbutton();
-        chkH.SetFocus();
-    };
+    // The focus stays on the button: the next press is the stopwatch's next step.
+    cmdTimer.Click = [this] { Tbutton(); };
     Check1.Click = [this] { Check1_Click(); };
+    // Escape puts the window away as its button on the clock does.
+    kit::OnWindowKey(*this, kit::WindowKey::Escape, [this] { OnCloseRequest(); });
 }
 
 void Opti::Load() {
@@ -139,7 +140,6 @@ void Opti::Check1_Click() {
         platform::SetAutostart(kAutostartName, {}, false);
         Commands::WriteIni(Commands::AppTitle, "WinStart", "0", Commands::IniFile);
     }
-    chkH.SetFocus();
 }
 
 void Opti::HScroll1_Change() {
@@ -196,3 +196,5 @@ void Opti::RestoreChimeSwitches(std::optional<int16_t> seconds, std::optional<in
 bool Opti::AutostartTicked() const { return Check1.Value() == 1; }
 
 void Opti::SetAutostartTicked(bool ticked) { Check1.SetValue(ticked ? 1 : 0); }
+
+void Opti::FocusAlarmTime() { txtAlarmTime.SetFocus(); }

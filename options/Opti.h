@@ -40,6 +40,8 @@ public:
     // The autostart box "beim WinStart"; setting it runs its click as the user's would.
     bool AutostartTicked() const;
     void SetAutostartTicked(bool ticked);
+    // The keyboard focus to the alarm time, the first control, once the window is shown.
+    void FocusAlarmTime();
 
     // The stopwatch, which this window owns and the clock shows on its dial. One display step
     // at the millisecond counter's tickNow: true when the label or a hand changed; the label

@@ -394,6 +394,12 @@ void CommandButton::SetCaption(const std::string& text) {
 
 void CommandButton::PerformClick() { static_cast<QPushButton*>(Widget())->click(); }
 
+bool CommandButton::OnKeyPress(int& ascii) {
+    if (ascii != 13) return false;
+    PerformClick();
+    return true;
+}
+
 void CommandButton::SetCancel(bool on) {
     if (on == (cancelKey_ != nullptr)) return;
     if (!on) {

@@ -169,6 +169,8 @@ public:
 
 protected:
     std::string ShownName() const override { return caption_; }
+    // Enter presses the focused button, as Space does.
+    bool OnKeyPress(int& ascii) override;
 
 private:
     std::string caption_;

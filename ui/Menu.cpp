@@ -3,8 +3,10 @@
 #include "ui/Menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QWidget>
 
 namespace kit {
 namespace {
@@ -31,7 +33,14 @@ MenuItem* Menu::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Menu::Popup() {
+void Menu::Popup() { Open(QCursor::pos()); }
+
+void Menu::PopupAtFocus() {
+    const QWidget* focused = QApplication::focusWidget();
+    Open(focused ? focused->mapToGlobal(QPoint(0, focused->height())) : QCursor::pos());
+}
+
+void Menu::Open(const QPoint& at) {
     if (CurrentPresenter()) {
         CurrentPresenter()(*this);
         return;
@@ -59,7 +68,7 @@ void Menu::Popup() {
             a->setEnabled(item->Enabled());
         }
     }
-    menu_->exec(QCursor::pos());
+    menu_->exec(at);
 }
 
 void Menu::SetPresenter(Presenter p) { CurrentPresenter() = std::move(p); }

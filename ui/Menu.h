@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QPoint;
 
 namespace kit {
 
@@ -51,12 +52,16 @@ public:
 
     // Opens the menu at the mouse pointer and returns when it closes.
     void Popup();
+    // Opened by a key: at the control that has the keyboard focus, where the user's eyes (and a
+    // magnifier) are, rather than wherever the mouse was left.
+    void PopupAtFocus();
 
     // Replaces the showing of popup menus (tests record them instead of opening them).
     using Presenter = std::function<void(Menu&)>;
     static void SetPresenter(Presenter p);
 
 private:
+    void Open(const QPoint& at);
     struct Entry {
         std::unique_ptr<MenuItem> item;  // nothing for a separator
         std::string separatorName;

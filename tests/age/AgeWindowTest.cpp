@@ -148,7 +148,6 @@ TEST_F(AgeWindow, StoringAnnaTwiceAndAnnaAgain) {
     StoreAs("Anna");
     EXPECT_EQ(Listed(), std::vector<std::string>{"Anna"});
     EXPECT_EQ(Age().UserCount, 1);
-    EXPECT_TRUE(Age().cmd.HasFocus());
     Birth("1", "2", "1999", "3", "4");
     StoreAs("anna");
     EXPECT_EQ(Listed(), std::vector<std::string>{"Anna"});
