@@ -11,50 +11,29 @@
 //   - AstrologicalGroupSegmentBySegment: its eight curves drawn one segment a call instead, for
 //     comparison;
 //   - PrimaryGroup and SecondaryGroup the same for the other two groups.
+#include "OffscreenProgram.h"
 #include "Repeats.h"
 #include "age/frmErgebnis.h"
-#include "app/AppModul.h"
 #include "app/Forms.h"
 #include "biorhythm/frmBio.h"
-#include "platform/Clock.h"
-#include "platform/Screen.h"
-#include "ui/Timer.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 namespace {
 
-// The whole program started in a folder of its own at a fixed moment.
+// The whole program started in a folder of its own at a fixed moment, with a name in the age
+// calculator.
 class Program {
 public:
-    Program() : clock_({2009, 6, 15, 10, 0, 0, 0}), use_(clock_) {
-        platform::SetScreen(&screen_);
-        kit::Timer::SetManual(true);
-        home_ = (std::filesystem::temp_directory_path() / "kronavel-bench-XXXXXX").string();
-        if (!mkdtemp(home_.data())) std::abort();
-        setenv("KRONAVEL_HOME", home_.c_str(), 1);
-        AppModul::StartProgram("");
-        frmErgebnis& age = Forms::AgeCalc();
-        age.Combo1.SetText("Anna");
+    Program() : program_({2009, 6, 15, 10, 0, 0, 0}) {
+        Forms::AgeCalc().Combo1.SetText("Anna");
         QCoreApplication::processEvents();
     }
-    ~Program() {
-        AppModul::ResetForTests();
-        platform::SetScreen(nullptr);
-        std::filesystem::remove_all(home_);
-    }
-    platform::FakeClock& Clock() { return clock_; }
+    platform::FakeClock& Clock() { return program_.Clock; }
 
 private:
-    platform::FakeClock clock_;
-    platform::ScopedClock use_;
-    const platform::ScreenSize screen_{28800, 16200};
-    std::string home_;
+    OffscreenProgram program_;
 };
 
 void AgeTick(benchmark::State& state) {

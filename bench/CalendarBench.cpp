@@ -26,12 +26,12 @@ constexpr KalenderModul::SearchFrom kWorstSearch{1995, 1, 0, 1995, 2099};
 constexpr int kWorstCandidates = 105 * 12 * 31;
 
 void EntrySearchListingTheFolder(benchmark::State& state) {
-    ScratchFolder data;
+    testing_support::TempDir data;
     int tried = 0;
     KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date&) { return ++tried, false; });
     if (tried != kWorstCandidates) state.SkipWithError("not the worst search");
     for (auto _ : state) {
-        const auto result = KalenderModul::FindEntryIn(data.Path(), true, kWorstSearch);
+        const auto result = KalenderModul::FindEntryIn(data.path(), true, kWorstSearch);
         benchmark::DoNotOptimize(result);
     }
     state.counters["days"] = tried;
@@ -42,10 +42,10 @@ BENCHMARK(EntrySearchListingTheFolder)
     ->ReportAggregatesOnly(true);
 
 void EntrySearchOpeningEachDay(benchmark::State& state) {
-    ScratchFolder data;
+    testing_support::TempDir data;
     for (auto _ : state) {
         const auto result = KalenderModul::FindEntry(true, kWorstSearch, [&](const KalenderModul::Date& d) {
-            return Commands::FileExists(data.Path() + KalenderModul::DayFileName(d.Day, d.Month, d.Year));
+            return Commands::FileExists(data.path() + KalenderModul::DayFileName(d.Day, d.Month, d.Year));
         });
         benchmark::DoNotOptimize(result);
     }
@@ -104,8 +104,8 @@ BENCHMARK(NoteKeyToFile)->Unit(benchmark::kMicrosecond)->Repetitions(bench::Repe
 // The disk's share of a key: the same day file replaced as the key replaces it (written beside it,
 // synced, renamed over it, its folder synced), with nothing else around it.
 void ReplaceTheDayFileAlone(benchmark::State& state) {
-    ScratchFolder data;
-    const std::string file = data.Path() + "11-12-2026.dat";
+    testing_support::TempDir data;
+    const std::string file = data.path() + "11-12-2026.dat";
     const std::string notes[] = {"[Data]\r\nHinweis=Zahnarzt um acht!\r\n", "[Data]\r\nHinweis=Zahnarzt um acht\r\n"};
     bool letter = true;
     for (auto _ : state) {

@@ -4,8 +4,9 @@
 // The whole program for a benchmark, on Qt's offscreen platform: a settings folder of its own, the
 // fake clock at a given moment, a fixed 1920 x 1080 screen, timers that only the benchmark runs.
 #include "app/AppModul.h"
-#include "platform/Clock.h"
 #include "platform/Screen.h"
+#include "tests/FakeClock.h"
+#include "tests/TempDir.h"
 #include "ui/Timer.h"
 
 #include <QCoreApplication>
@@ -14,29 +15,12 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder, gone with the object; its path ends in "/". Made under $TMPDIR when it is set.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        path_ = (std::filesystem::temp_directory_path() / "kronavel-bench-XXXXXX").string();
-        if (!mkdtemp(path_.data())) path_.clear();
-        path_ += "/";
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 class OffscreenProgram {
 public:
     explicit OffscreenProgram(const platform::LocalTime& at) : Clock(at), use_(Clock) {
         platform::SetScreen(&screen_);
         kit::Timer::SetManual(true);
-        setenv("KRONAVEL_HOME", home_.Path().c_str(), 1);
+        setenv("KRONAVEL_HOME", home_.path().c_str(), 1);
         AppModul::StartProgram("");
     }
     ~OffscreenProgram() {
@@ -50,7 +34,7 @@ public:
     platform::FakeClock Clock;
 
 private:
-    ScratchFolder home_;
+    testing_support::TempDir home_;
     platform::ScopedClock use_;
     const platform::ScreenSize screen_{28800, 16200};
 };

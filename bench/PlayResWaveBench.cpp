@@ -3,7 +3,7 @@
 // From the alarm tick to the first sample handed to the sound device: PlayResWave's own work.
 #include "Repeats.h"
 #include "alarm/ResWave.h"
-#include "platform/Sound.h"
+#include "tests/FakeSound.h"
 #include "tests/alarm/AlsaTestConfig.h"
 
 #include <benchmark/benchmark.h>

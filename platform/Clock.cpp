@@ -43,13 +43,6 @@ public:
 const SystemClock systemClock;
 const Clock* current = &systemClock;
 
-bool IsLeap(int y) { return (y % 400 == 0) || (y % 100 != 0 && y % 4 == 0); }
-
-int MonthLength(int y, int m) {
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : lengths[m - 1];
-}
-
 // Days from 1 March of year 0 in the proleptic Gregorian calendar: a count that stays the same
 // distance apart as the days do.
 int64_t DayNumber(int y, int m, int d) {
@@ -88,45 +81,5 @@ bool LocalTimeExists(int year, int month, int day, int hour, int minute) {
 const Clock& clock() { return *current; }
 
 void SetClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }
-
-void FakeClock::Advance(int64_t milliseconds) {
-    tick_ = static_cast<int32_t>(static_cast<uint32_t>(tick_) + static_cast<uint32_t>(milliseconds));
-    int64_t ms = now_.millisecond + milliseconds;
-    int64_t carrySeconds = ms / 1000;
-    ms %= 1000;
-    if (ms < 0) {
-        ms += 1000;
-        --carrySeconds;
-    }
-    now_.millisecond = static_cast<int>(ms);
-    int64_t secOfDay = now_.hour * 3600LL + now_.minute * 60LL + now_.second + carrySeconds;
-    int64_t days = secOfDay / 86400;
-    secOfDay %= 86400;
-    if (secOfDay < 0) {
-        secOfDay += 86400;
-        --days;
-    }
-    now_.hour = static_cast<int>(secOfDay / 3600);
-    now_.minute = static_cast<int>(secOfDay / 60 % 60);
-    now_.second = static_cast<int>(secOfDay % 60);
-    for (; days > 0; --days) {
-        if (++now_.day > MonthLength(now_.year, now_.month)) {
-            now_.day = 1;
-            if (++now_.month > 12) {
-                now_.month = 1;
-                ++now_.year;
-            }
-        }
-    }
-    for (; days < 0; ++days) {
-        if (--now_.day < 1) {
-            if (--now_.month < 1) {
-                now_.month = 12;
-                --now_.year;
-            }
-            now_.day = MonthLength(now_.year, now_.month);
-        }
-    }
-}
 
 }  // namespace platform

@@ -38,35 +38,8 @@ bool LocalTimeExists(int year, int month, int day, int hour, int minute);
 
 // The clock in use: the system clock unless a test has put another in place.
 const Clock& clock();
-// Puts a clock in place for the whole program; nullptr restores the system clock.
+// Puts a clock in place for the whole program; nullptr restores the system clock. Tests put a
+// FakeClock in place (tests/FakeClock.h).
 void SetClock(const Clock* replacement);
-
-// A clock that stands still until a test sets or moves it.
-class FakeClock final : public Clock {
-public:
-    FakeClock() = default;
-    explicit FakeClock(const LocalTime& t) : now_(t) {}
-
-    LocalTime Now() const override { return now_; }
-    int32_t TickCount() const override { return tick_; }
-
-    void Set(const LocalTime& t) { now_ = t; }
-    void SetTickCount(int32_t tick) { tick_ = tick; }
-    // Moves both the time of day (across midnight and month ends) and the tick count.
-    void Advance(int64_t milliseconds);
-
-private:
-    LocalTime now_;
-    int32_t tick_ = 0;
-};
-
-// Installs a clock for the lifetime of the guard (tests).
-class ScopedClock {
-public:
-    explicit ScopedClock(const Clock& c) { SetClock(&c); }
-    ~ScopedClock() { SetClock(nullptr); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-};
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 // and a screen reader announces. Handing one on never waits for anything; where nobody shows
 // notifications, nothing happens.
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -25,7 +24,8 @@ public:
 
 // The notifier in use: none, so silence, until the program or a test puts one in place.
 Notifier& notifier();
-// Puts a notifier in place for the whole program; nullptr restores silence.
+// Puts a notifier in place for the whole program; nullptr restores silence. Tests put a
+// NotificationRecorder in place (tests/NotificationRecorder.h).
 void SetNotifier(Notifier* replacement);
 
 // The freedesktop notification service on the session bus (org.freedesktop.Notifications). The
@@ -45,25 +45,5 @@ void StartNoSessionBus();
 // A body for a service that reads its bodies as markup: the text with &, < and > written as
 // entities, so that it shows as typed.
 std::string MarkupEscaped(const std::string& text);
-
-// Keeps, in order, everything it was asked to show.
-class NotificationRecorder final : public Notifier {
-public:
-    void Notify(const Notification& n) override { shown_.push_back(n); }
-    const std::vector<Notification>& Shown() const { return shown_; }
-    void Clear() { shown_.clear(); }
-
-private:
-    std::vector<Notification> shown_;
-};
-
-// Installs a notifier for the lifetime of the guard (tests).
-class ScopedNotifier {
-public:
-    explicit ScopedNotifier(Notifier& n) { SetNotifier(&n); }
-    ~ScopedNotifier() { SetNotifier(nullptr); }
-    ScopedNotifier(const ScopedNotifier&) = delete;
-    ScopedNotifier& operator=(const ScopedNotifier&) = delete;
-};
 
 }  // namespace platform

@@ -1,22 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Kronavel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A fresh folder for one test, removed with everything in it when the test ends.
+// A fresh folder for one test or benchmark, removed with everything in it when the object goes:
+// every test's temporary folder comes from here. Made under $TMPDIR when it is set.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
+#include <system_error>
 
 namespace testing_support {
 
 class TempDir {
 public:
+    // Throws when no folder can be made: a test reports it as its failure.
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kronavel-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder in " + pattern);
         path_ = pattern + "/";
     }
     ~TempDir() {

@@ -4,6 +4,8 @@
 // An ALSA configuration of a test's own, in a fresh temporary folder, in force for the lifetime of
 // the object. ALSA reads its configuration files anew whenever ALSA_CONFIG_PATH names other files,
 // so several of these may follow one another in one process.
+#include "tests/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +17,7 @@ class AlsaTestConfig {
 public:
     // pcmDefault: the body of the default device's definition, e.g. "type null", in which @DIR@
     // stands for the folder; empty for a configuration without a default device.
-    explicit AlsaTestConfig(std::string_view pcmDefault) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kv-alsa-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
+    explicit AlsaTestConfig(std::string_view pcmDefault) : dir_(folder_.path()) {
         std::string body(pcmDefault);
         for (size_t at; (at = body.find("@DIR@")) != std::string::npos;) body.replace(at, 5, dir_.string());
         const std::filesystem::path conf = dir_ / "asound.conf";
@@ -30,8 +29,6 @@ public:
     ~AlsaTestConfig() {
         if (previous_) setenv("ALSA_CONFIG_PATH", previous_->c_str(), 1);
         else unsetenv("ALSA_CONFIG_PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     AlsaTestConfig(const AlsaTestConfig&) = delete;
     AlsaTestConfig& operator=(const AlsaTestConfig&) = delete;
@@ -39,6 +36,7 @@ public:
     const std::filesystem::path& Dir() const { return dir_; }
 
 private:
+    testing_support::TempDir folder_;
     std::filesystem::path dir_;
     std::optional<std::string> previous_;
 };

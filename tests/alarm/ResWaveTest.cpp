@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/ResWave.h"
 
-#include "platform/Sound.h"
 #include "resources/Resources.h"
+#include "tests/FakeSound.h"
 
 #include <gtest/gtest.h>
 

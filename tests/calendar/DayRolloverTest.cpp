@@ -5,7 +5,7 @@
 #include "CalendarFixture.h"
 
 #include "options/Opti.h"
-#include "platform/Notifications.h"
+#include "tests/NotificationRecorder.h"
 
 namespace {
 

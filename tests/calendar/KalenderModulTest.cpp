@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/KalenderModul.h"
 
-#include "platform/Clock.h"
+#include "tests/FakeClock.h"
 
 #include <gtest/gtest.h>
 

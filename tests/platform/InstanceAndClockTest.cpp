@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kronavel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Clock.h"
 #include "platform/SingleInstance.h"
+#include "tests/FakeClock.h"
 #include "tests/TempDir.h"
 
 #include <filesystem>

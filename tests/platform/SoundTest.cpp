@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output that spares a missing device: a seconds chime on a machine without sound must not
 // look for the device every second, and a device that comes later must still be heard soon.
-#include "platform/Clock.h"
-#include "platform/Sound.h"
+#include "tests/FakeClock.h"
+#include "tests/FakeSound.h"
 
 #include <gtest/gtest.h>
 

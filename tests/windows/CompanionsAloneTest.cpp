@@ -4,8 +4,8 @@
 // they have to tell, they raise as events of their own.
 #include "biorhythm/frmBio.h"
 #include "options/Opti.h"
-#include "platform/Clock.h"
 #include "settings/Commands.h"
+#include "tests/FakeClock.h"
 #include "tests/Mouse.h"
 #include "tests/TempDir.h"
 

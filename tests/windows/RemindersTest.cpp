@@ -4,7 +4,7 @@
 // as it starts to ring, each once; none when the settings file switches them off.
 #include "AppFixture.h"
 
-#include "platform/Notifications.h"
+#include "tests/NotificationRecorder.h"
 #include "tests/TempDir.h"
 
 #include <algorithm>
