@@ -4,12 +4,17 @@
 
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "tests/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,23 +22,13 @@ using platform::Autostart;
 
 class AutostartEntry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kv-autostart-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-    std::string Folder() const { return root_ + "/config/autostart"; }
+    std::string Folder() const { return root_ / "config/autostart"; }
 
     std::optional<std::string> Entry(const Autostart& autostart, const char* name = "Kronavel") const {
         return platform::files::ReadAll(autostart.EntryPath(name));
     }
 
-    std::string root_;
+    testing_support::TempDir root_;
 };
 
 TEST_F(AutostartEntry, PlainPathIsWrittenAsIs) {
@@ -66,108 +61,93 @@ TEST_F(AutostartEntry, BlanksAreQuotedAndPercentDoubled) {
               "X-GNOME-Autostart-enabled=true\n");
 }
 
-// Reads an Exec value back the way a launcher must: the file format's string escapes first, then
-// the quoting into arguments, then %% into %. A reserved character outside quotes, or a % that
-// would start a field code, is a fault of the writer.
-std::vector<std::string> LaunchedArguments(std::string_view value) {
-    std::string unescaped;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-            const char c = value[++i];
-            unescaped += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
-            if (std::strchr("sntr\\", c) == nullptr) ADD_FAILURE() << "unknown string escape \\" << c;
-        } else {
-            unescaped += value[i];
-        }
-    }
-
-    std::vector<std::string> args;
-    std::string current;
-    bool inArgument = false;
-    bool inQuotes = false;
-    for (size_t i = 0; i < unescaped.size(); ++i) {
-        const char c = unescaped[i];
-        if (inQuotes) {
-            if (c == '\\' && i + 1 < unescaped.size() && std::strchr("\"`$\\", unescaped[i + 1]) != nullptr) {
-                current += unescaped[++i];
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                if (std::strchr("\"`$\\", c) != nullptr) ADD_FAILURE() << "unescaped " << c << " inside quotes";
-                current += c;
-            }
-        } else if (c == ' ') {
-            if (inArgument) args.push_back(current);
-            current.clear();
-            inArgument = false;
-        } else if (c == '"') {
-            inQuotes = inArgument = true;
-        } else {
-            if (std::strchr("\t\n'\\><~|&;$*?#()`", c) != nullptr)
-                ADD_FAILURE() << "reserved " << c << " outside quotes";
-            current += c;
-            inArgument = true;
-        }
-    }
-    EXPECT_FALSE(inQuotes) << "unclosed quotes in " << value;
-    if (inArgument) args.push_back(current);
-
-    for (std::string& arg : args) {
-        std::string literal;
-        for (size_t i = 0; i < arg.size(); ++i) {
-            if (arg[i] == '%') {
-                if (i + 1 < arg.size() && arg[i + 1] == '%') ++i;
-                else ADD_FAILURE() << "field code in " << arg;
-            }
-            literal += arg[i];
-        }
-        arg = literal;
-    }
-    return args;
+// Runs a shell command; gives what it printed (standard output and error) and its exit status.
+struct Ran {
+    std::string output;
+    int status = -1;
+};
+Ran Run(const std::string& command) {
+    Ran ran;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.output.append(buffer, n);
+    ran.status = pclose(pipe);
+    return ran;
 }
 
-std::string ExecValueOf(const std::string& entry) {
-    const size_t start = entry.find("\nExec=");
-    if (start == std::string::npos) return {};
-    const size_t from = start + 6;
-    return entry.substr(from, entry.find('\n', from) - from);
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+// What users' desktops make of the entries: desktop-file-validate finds nothing wrong with any of
+// them, and each one's arguments as GLib's key-file reader and argument splitter read its Exec
+// value (launched_arguments.py).
+std::vector<std::vector<std::string>> LaunchedArguments(const std::vector<std::string>& entries) {
+    std::string files;
+    for (const std::string& entry : entries) files += " " + Quoted(entry);
+    const Ran validated = Run("desktop-file-validate" + files);
+    EXPECT_EQ(validated.status, 0) << validated.output;
+    EXPECT_EQ(validated.output, "");
+
+    const Ran read = Run("/usr/bin/python3 " + Quoted(KV_PLATFORM_TESTS "launched_arguments.py") + files);
+    EXPECT_EQ(read.status, 0) << read.output;
+    std::vector<std::vector<std::string>> launched;
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        EXPECT_EQ(word, "ok") << line;
+        std::vector<std::string> arguments;
+        while (words >> word) arguments.push_back(FromHex(std::string_view(word).substr(1)));
+        launched.push_back(arguments);
+    }
+    EXPECT_EQ(launched.size(), entries.size()) << read.output;
+    return launched;
 }
 
 TEST_F(AutostartEntry, NastyFoldersStartTheRightProgram) {
-    std::vector<std::string> programs = {
-        "/home/anna/Meine Uhr/kronavel",
-        "/tmp/say \"hi\"/kronavel",
-        "/tmp/$HOME/kronavel",
-        "/tmp/$(reboot)/kronavel",
-        "/tmp/`id`/kronavel",
-        "/tmp/back\\slash/kronavel",
-        "/tmp/ends in backslash\\",
-        "/tmp/\\\\$x\\\"/kronavel",
-        "/tmp/x; rm -rf ~/kronavel",
-        "/tmp/it's (mine) & yours|more>out<in*?#/kronavel",
-        "/tmp/%f %u %%/kronavel",
-        "/tmp/100%/kronavel",
-        "/tmp/Grüße/Uhr €/kronavel",
-        "/tmp/a=b/kronavel",
-    };
+    std::vector<std::vector<std::string>> commands;
+    for (const char* program : {
+             "/home/anna/Meine Uhr/kronavel",
+             "/tmp/say \"hi\"/kronavel",
+             "/tmp/$HOME/kronavel",
+             "/tmp/$(reboot)/kronavel",
+             "/tmp/`id`/kronavel",
+             "/tmp/back\\slash/kronavel",
+             "/tmp/ends in backslash\\",
+             "/tmp/\\\\$x\\\"/kronavel",
+             "/tmp/x; rm -rf ~/kronavel",
+             "/tmp/it's (mine) & yours|more>out<in*?#/kronavel",
+             "/tmp/%f %u %%/kronavel",
+             "/tmp/100%/kronavel",
+             "/tmp/Grüße/Uhr €/kronavel",
+             "/tmp/a=b/kronavel",
+         })
+        commands.push_back({program, "WinStart"});
     // Each character that the launcher treats specially, alone in an otherwise plain name.
-    for (const char c : std::string_view("\"'\\><~|&;$*?#()`")) {
-        programs.push_back(std::string("/tmp/a") + c + "b/kronavel");
-    }
-    const Autostart autostart(Folder());
-    for (const std::string& program : programs) {
-        const std::vector<std::string> argv = {program, "WinStart"};
-        ASSERT_TRUE(autostart.Set("Kronavel", argv)) << program;
-        const std::optional<std::string> entry = Entry(autostart);
-        ASSERT_TRUE(entry.has_value()) << program;
-        EXPECT_EQ(LaunchedArguments(ExecValueOf(*entry)), argv) << ExecValueOf(*entry);
-    }
-}
+    for (const char c : std::string_view("\"'\\><~|&;$*?#()`"))
+        commands.push_back({std::string("/tmp/a") + c + "b/kronavel"});
+    commands.push_back({"/opt/k/kronavel", "", "WinStart"});  // an empty argument survives
 
-TEST(DesktopExecValue, EmptyArgumentsSurvive) {
-    const std::optional<std::string> exec = platform::DesktopExecValue({"/opt/k/kronavel", "", "WinStart"});
-    ASSERT_TRUE(exec.has_value());
-    EXPECT_EQ(LaunchedArguments(*exec), (std::vector<std::string>{"/opt/k/kronavel", "", "WinStart"}));
+    const Autostart autostart(Folder());
+    std::vector<std::string> entries;
+    for (const std::vector<std::string>& argv : commands) {
+        const std::string name = "Kronavel" + std::to_string(entries.size());
+        ASSERT_TRUE(autostart.Set(name, argv)) << argv.front();
+        entries.push_back(autostart.EntryPath(name));
+    }
+    EXPECT_EQ(LaunchedArguments(entries), commands);
 }
 
 TEST_F(AutostartEntry, RefusesWhatAnEntryCannotCarryAndKeepsTheOldOne) {
@@ -199,7 +179,7 @@ TEST_F(AutostartEntry, RefusesANameThatIsNoPlainFileName) {
         EXPECT_FALSE(autostart.Set(name, {"/opt/kronavel/kronavel"})) << name;
         EXPECT_FALSE(autostart.Remove(name)) << name;
     }
-    EXPECT_FALSE(std::filesystem::exists(root_ + "/config/Kronavel.desktop"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "config/Kronavel.desktop"));
     EXPECT_FALSE(std::filesystem::exists(Folder()));
 }
 
@@ -207,10 +187,8 @@ TEST_F(AutostartEntry, SetReplacesTheEntryAndRemoveDeletesIt) {
     const Autostart autostart(Folder());
     ASSERT_TRUE(autostart.Set("Kronavel", {"/opt/kronavel/kronavel", "WinStart"}));
     ASSERT_TRUE(autostart.Set("Kronavel", {"/opt/kronavel/kronavel"}));
-    const std::optional<std::string> entry = Entry(autostart);
-    ASSERT_TRUE(entry.has_value());
-    EXPECT_EQ(ExecValueOf(*entry), "/opt/kronavel/kronavel");
-    EXPECT_EQ(entry->find("WinStart"), std::string::npos);
+    EXPECT_EQ(LaunchedArguments({autostart.EntryPath("Kronavel")}),
+              (std::vector<std::vector<std::string>>{{"/opt/kronavel/kronavel"}}));
     EXPECT_EQ(platform::files::ListDirectory(Folder()), std::vector<std::string>{"Kronavel.desktop"});
 
     EXPECT_TRUE(autostart.Remove("Kronavel"));
@@ -227,7 +205,7 @@ TEST_F(AutostartEntry, RemovingAMissingEntryIsSilent) {
 }
 
 TEST_F(AutostartEntry, AFolderThatCannotBeMadeFailsTheSet) {
-    ASSERT_TRUE(platform::files::ReplaceAtomically(root_ + "/config", "a file where a folder belongs"));
+    ASSERT_TRUE(platform::files::ReplaceAtomically(root_ / "config", "a file where a folder belongs"));
     const Autostart autostart(Folder());
     EXPECT_FALSE(autostart.Set("Kronavel", {"/opt/kronavel/kronavel"}));
     EXPECT_FALSE(Autostart("").Set("Kronavel", {"/opt/kronavel/kronavel"}));
