@@ -3,6 +3,7 @@
 #include "app/SettingsLayout.h"
 
 #include "age/PeopleStore.h"
+#include "base/Rounding.h"
 #include "base/TextNumber.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
@@ -27,12 +28,8 @@ private:
     const ini::Document& file_;
 };
 
-std::string Whole(double v) {
-    // Window places are whole twips; print them without a fraction.
-    const double r = text::RoundHalfEven(v);
-    if (!std::isfinite(r)) return "0";
-    return std::to_string(static_cast<long long>(r));
-}
+// Window places are whole twips in the file, halves to the even neighbour.
+std::string WholeText(double v) { return std::to_string(base::WholeHalfToEven(v)); }
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
@@ -94,9 +91,9 @@ std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
         {"Sound", "Sekunden", Flag(s.secondsChime)},
         {"Sound", "Minuten", Flag(s.minutesChime)},
         {"Sound", "Stunden", Flag(s.hoursChime)},
-        {"Position", "Top", Whole(s.top)},
-        {"Position", "Left", Whole(s.left)},
-        {"Position", "Height", Whole(s.height)},
+        {"Position", "Top", WholeText(s.top)},
+        {"Position", "Left", WholeText(s.left)},
+        {"Position", "Height", WholeText(s.height)},
         {"Position", "Controls", std::to_string(s.controlsShown)},
         {"Position", "Options", std::to_string(s.optionsShown)},
         {"Position", "AgeCalc", std::to_string(s.ageCalcShown)},

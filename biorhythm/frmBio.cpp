@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "biorhythm/frmBio.h"
 
+#include "base/Rounding.h"
 #include "base/TextNumber.h"
 #include "biorhythm/Backdrop.h"
 #include "calendar/KalenderModul.h"
@@ -50,8 +51,6 @@ void FrameAround(kit::Shape& shape, double left, double top, double width, doubl
     shape.Move(left, top, width, height);
     shape.SetBorderColor(Grey);
 }
-
-std::string Whole(double v) { return std::to_string(std::llround(v)); }
 
 // What the chart passes to MoveEffect: a number beyond the labels, so that none stays highlighted.
 constexpr int kOverChart = 32;
@@ -419,7 +418,7 @@ void frmBio::MoveEffect(int index, int ubnd) {
 }
 
 void frmBio::Command1_Click() {
-    Commands::WriteIni("Bio", "Top", Whole(Top()), Commands::IniFile);
-    Commands::WriteIni("Bio", "Left", Whole(Left()), Commands::IniFile);
+    Commands::WriteIni("Bio", "Top", std::to_string(base::WholeHalfAwayFromZero(Top())), Commands::IniFile);
+    Commands::WriteIni("Bio", "Left", std::to_string(base::WholeHalfAwayFromZero(Left())), Commands::IniFile);
     kit::Raise(Closed);
 }

@@ -524,25 +524,30 @@ void Kalender::Collapse() {
 void Kalender::FocusNote() { Text1.SetFocus(); }
 
 void Kalender::Check1_Click() {
+    kit::TextBox& lowerBound = Text3[0];
+    kit::TextBox& upperBound = Text3[1];
+    kit::OptionButton& sliderSetsLower = Option1[0];
+    kit::OptionButton& sliderSetsUpper = Option1[1];
+    kit::ScrollBar& slider = HScroll1;
+
     const bool automatic = Check1.Value() == 1;
     if (automatic) {
         const YearRange range = AutomaticRange(GetLocalDateText());
-        Text3[0].SetText(std::to_string(range.Lower));
-        Text3[1].SetText(std::to_string(range.Upper));
-        Option1[0].SetValue(false);
-        Option1[1].SetValue(false);
+        lowerBound.SetText(std::to_string(range.Lower));
+        upperBound.SetText(std::to_string(range.Upper));
+        sliderSetsLower.SetValue(false);
+        sliderSetsUpper.SetValue(false);
     } else {
-        Text3[0].SetText(std::to_string(kManualRange.Lower));
-        Text3[1].SetText(std::to_string(kManualRange.Upper));
+        lowerBound.SetText(std::to_string(kManualRange.Lower));
+        upperBound.SetText(std::to_string(kManualRange.Upper));
     }
-    for (int i = 0; i <= 1; ++i) {
-        Text3[i].SetEnabled(!automatic);
-        Option1[i].SetEnabled(!automatic);
-    }
-    HScroll1.SetEnabled(!automatic);
+    // The bounds and the slider are the user's only while the range is not automatic.
+    const std::initializer_list<kit::Control*> manualOnly = {&lowerBound, &sliderSetsLower, &upperBound,
+                                                             &sliderSetsUpper, &slider};
+    for (kit::Control* c : manualOnly) c->SetEnabled(!automatic);
     if (!automatic) {
-        Option1[0].SetValue(true);
-        HScroll1.SetValue(kManualRange.Lower);
+        sliderSetsLower.SetValue(true);
+        slider.SetValue(kManualRange.Lower);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "alarm/Chimes.h"
 #include "alarm/Reminders.h"
 #include "alarm/ResWave.h"
+#include "base/Rounding.h"
 #include "calendar/Kalender.h"
 #include "calendar/KalenderModul.h"
 #include "calendar/MonthGrid.h"
@@ -31,15 +32,14 @@ using kit::colours::Green;
 using kit::colours::Yellow;
 constexpr kit::Colour DialBlue = Rgb(0, 0, 192);
 
-int32_t Whole(double twips) { return static_cast<int32_t>(std::lround(twips)); }
-
 kit::Colour ToColour(base::Rgb c) { return Rgb(c.r, c.g, c.b); }
 
-// The alarm time of today's calendar entry (empty when it has none); nothing without an entry.
+// The day file of the date the date line shows ("DD.MM.YYYY").
 std::string DayFileOf(const std::string& dateText) {
     return Commands::DataPath + KalenderModul::DayFileNameOf(dateText);
 }
 
+// The alarm time of the day's entry (empty when it has none); nothing without an entry.
 std::optional<std::string> EntryAlarm(const std::string& dayFile) {
     if (!Commands::FileExists(dayFile)) return std::nullopt;
     return Commands::ReadIni("Data", "Alarm", dayFile);
@@ -188,7 +188,7 @@ void frmClock::Load() {
 }
 
 void frmClock::LayoutFace() {
-    const int32_t heightBefore = Whole(Height());
+    const int32_t heightBefore = base::WholeHalfAwayFromZero(Height());
     const dial::SmallWindowControls visible = dial::SmallWindowVisibility(heightBefore, ClockLoaded, ControlsShown);
     Apply(visible.Buttons, {&chkOnOff, &Command1, &Command2, &Command3});
     Apply(visible.Labels, {&lblOnOff, &Label1});
@@ -196,7 +196,7 @@ void frmClock::LayoutFace() {
 
     const dial::OuterSize size = dial::ClampClockSize(heightBefore);
     if (heightBefore != size.Height) SetHeight(size.Height);
-    if (Whole(Width()) != size.Width) SetWidth(size.Width);
+    if (base::WholeHalfAwayFromZero(Width()) != size.Width) SetWidth(size.Width);
 
     dial::FaceInput in;
     in.ClientWidth = ClientWidthPx();
@@ -252,7 +252,7 @@ void frmClock::Timer1_Timer() {
     const bool newSecond = shownSecond_ != clockSecond_;
     const bool placed = dockedAt_ != kit::Form::PlacementCount();
     if (newSecond || placed) {
-        const int32_t height = Whole(Height());
+        const int32_t height = base::WholeHalfAwayFromZero(Height());
         if (newSecond || height != titleHeight_) {
             dial::TitleLine(height, timeText_, dateText_, caption_);
             SetCaption(caption_);
@@ -461,16 +461,17 @@ void frmClock::PlaceCompanions() {
     Kalender& calendar = Calendar();
     // The age calculator is placed once it exists; until it is opened it need not run at all.
     frmErgebnis* age = LoadedAgeCalc();
-    const dial::CompanionSizes sizes{Whole(opti.Width()),
-                                     Whole(opti.Height()),
-                                     Whole(age ? age->Width() : frmErgebnis::kWidth),
-                                     Whole(age ? age->Height() : frmErgebnis::kHeight),
-                                     Whole(calendar.Height()),
-                                     Whole(calendar.Width())};
+    const dial::CompanionSizes sizes{base::WholeHalfAwayFromZero(opti.Width()),
+                                     base::WholeHalfAwayFromZero(opti.Height()),
+                                     base::WholeHalfAwayFromZero(age ? age->Width() : frmErgebnis::kWidth),
+                                     base::WholeHalfAwayFromZero(age ? age->Height() : frmErgebnis::kHeight),
+                                     base::WholeHalfAwayFromZero(calendar.Height()),
+                                     base::WholeHalfAwayFromZero(calendar.Width())};
     // The screen the clock is on, by its middle.
     const platform::ScreenArea a =
         platform::AvailableAreaAt(clock.Left + clock.Width / 2.0, clock.Top + clock.Height / 2.0);
-    const dial::ScreenArea area{Whole(a.left), Whole(a.top), Whole(a.width), Whole(a.height)};
+    const dial::ScreenArea area{base::WholeHalfAwayFromZero(a.left), base::WholeHalfAwayFromZero(a.top),
+                                base::WholeHalfAwayFromZero(a.width), base::WholeHalfAwayFromZero(a.height)};
     const dial::CompanionPlaces places =
         dial::DockCompanions(clock, area, sizes, {OptionsShown, AgeCalcShown, CalendarShown});
     opti.Move(places.Options.Left, places.Options.Top);
@@ -478,7 +479,10 @@ void frmClock::PlaceCompanions() {
     if (places.Calendar) calendar.Move(places.Calendar->Left, places.Calendar->Top);
 }
 
-dial::ClockRect frmClock::Rect() const { return {Whole(Left()), Whole(Top()), Whole(Width()), Whole(Height())}; }
+dial::ClockRect frmClock::Rect() const {
+    return {base::WholeHalfAwayFromZero(Left()), base::WholeHalfAwayFromZero(Top()),
+            base::WholeHalfAwayFromZero(Width()), base::WholeHalfAwayFromZero(Height())};
+}
 
 bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem& item,
                                dial::WindowPos dial::OpenPlaces::*place) {
@@ -488,7 +492,7 @@ bool frmClock::ToggleCompanion(kit::Form& window, int16_t& shown, kit::MenuItem&
         item.SetChecked(false);
         return false;
     }
-    const dial::WindowPos at = dial::CompanionOpenPlaces(Rect(), Whole(Options().Width())).*place;
+    const dial::WindowPos at = dial::CompanionOpenPlaces(Rect(), base::WholeHalfAwayFromZero(Options().Width())).*place;
     window.Move(at.Left, at.Top);
     window.Show();
     shown = 1;

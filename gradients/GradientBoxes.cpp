@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradients/GradientBoxes.h"
 
+#include "base/Rounding.h"
 #include "base/TextNumber.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ double Size(double v) {
     if (!std::isfinite(v)) return 0;
     return std::clamp(v, -kMaxSize, kMaxSize);
 }
-
-int Whole(double v) { return static_cast<int>(text::RoundHalfEven(v)); }
 
 uint8_t Channel(int64_t v) { return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255)); }
 
@@ -68,8 +67,8 @@ std::ostream& operator<<(std::ostream& out, const FilledBox& box) {
 
 std::vector<FilledBox> FadeAcrossBoxes(double width, double height, int32_t startRed, int32_t startGreen,
                                        int32_t startBlue, int32_t endRed, int32_t endGreen, int32_t endBlue) {
-    const int step = Whole(Size(width) / 255);
-    const int bottom = Whole(Size(height));
+    const int step = base::WholeHalfToEven(Size(width) / 255);
+    const int bottom = base::WholeHalfToEven(Size(height));
     const Channels end{Sixteen(endRed), Sixteen(endGreen), Sixteen(endBlue)};
     Channels c{Sixteen(startRed), Sixteen(startGreen), Sixteen(startBlue)};
     std::vector<FilledBox> boxes;
@@ -89,9 +88,9 @@ std::vector<FilledBox> FadeAcrossBoxes(double width, double height, int32_t star
 std::vector<FilledBox> FadeDownBoxes(double width, double height, int32_t red, int32_t green, int32_t blue,
                                      bool fromTop) {
     const double h = Size(height);
-    const int step = Whole(h / 63);
-    const int right = Whole(Size(width));
-    int y = fromTop ? 0 : Whole(h - step);
+    const int step = base::WholeHalfToEven(h / 63);
+    const int right = base::WholeHalfToEven(Size(width));
+    int y = fromTop ? 0 : base::WholeHalfToEven(h - step);
     int64_t c[3] = {red, green, blue};
     std::vector<FilledBox> boxes;
     boxes.reserve(63);
@@ -105,8 +104,8 @@ std::vector<FilledBox> FadeDownBoxes(double width, double height, int32_t red, i
 
 std::vector<FilledBox> SeasonBackdropBoxes(double width, double height, int16_t month) {
     const Season season = SeasonOf(month);
-    const int step = Whole(Size(height) / 255);
-    const int right = Whole(Size(width));
+    const int step = base::WholeHalfToEven(Size(height) / 255);
+    const int right = base::WholeHalfToEven(Size(width));
     Channels c = season.start;
     std::vector<FilledBox> boxes;
     boxes.reserve(256);
@@ -114,7 +113,7 @@ std::vector<FilledBox> SeasonBackdropBoxes(double width, double height, int16_t 
     for (int i = 0; i < 255; ++i) {
         boxes.push_back({0, y, right, y + 1, c.ToRgb()});
         c = StepTowards(c, season.end);
-        y = Whole(y + step * 1.4);
+        y = base::WholeHalfToEven(y + step * 1.4);
     }
     boxes.push_back({0, y, right, y + 1, c.ToRgb()});
     return boxes;

@@ -44,7 +44,8 @@ Paths ChoosePaths(const PathInputs& in);
 // Sets AppPath and HomePath from the running process. Running it again gives the same values.
 void InitPaths();
 
-// Appends "/" unless the path ends in one; an empty path becomes "/".
+// Appends "/", not a backslash whatever its name says: the name is the windows' design's, the
+// separator this system's. Nothing is added to a path that ends in "/"; an empty path becomes "/".
 void AddBackslash(std::string& path);
 
 // The value of key in section of the INI file; `def` when the file, section or key is missing or
