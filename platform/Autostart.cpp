@@ -81,14 +81,6 @@ std::string EscapedStringValue(std::string_view value) {
     return out;
 }
 
-// Creates the folder and any missing folders above it.
-bool MakeFolders(const std::string& folder) {
-    if (folder.empty() || files::IsDirectory(folder)) return !folder.empty();
-    const size_t slash = folder.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash))) return false;
-    return files::MakeDirectory(folder) || files::IsDirectory(folder);
-}
-
 }  // namespace
 
 std::string AutostartFolder(const std::optional<std::string>& xdgConfigHome, const std::string& home) {
@@ -130,7 +122,7 @@ std::string Autostart::EntryPath(std::string_view name) const { return folder_ +
 bool Autostart::Set(std::string_view name, const std::vector<std::string>& argv) const {
     if (!IsPlainFileName(name)) return false;
     const std::optional<std::string> text = DesktopEntryText(name, argv);
-    if (!text || !MakeFolders(folder_)) return false;
+    if (!text || !files::MakeDirectories(folder_)) return false;
     return files::ReplaceAtomically(EntryPath(name), *text);
 }
 

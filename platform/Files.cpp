@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <string_view>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -277,15 +277,23 @@ bool MakeDirectory(const std::string& path) {
 
 bool Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool MakeDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    std::filesystem::path level;
+    for (const std::filesystem::path& part : std::filesystem::path(path)) {
+        level /= part;
+        if (part.empty() || part == level.root_path()) continue;
+        if (!IsDirectory(level.string())) MakeDirectory(level.string());
+        if (!IsDirectory(level.string())) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> ListDirectory(const std::string& path) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(path, ec), end; !ec && entry != end; entry.increment(ec))
+        names.push_back(entry->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -67,6 +67,10 @@ bool MakeDirectory(const std::string& path);
 bool IsReadOnlyFile(const std::string& path);
 // Deletes a file (not a folder); true when it was deleted.
 bool Remove(const std::string& path);
+// Creates the folder and every missing folder above it, each as MakeDirectory makes it; true when
+// the folder is there afterwards. A new folder is made with mkdir and its mode rather than through
+// std::filesystem, which can only set the mode after the folder is there, for others to see first.
+bool MakeDirectories(const std::string& path);
 // The names in a folder without "." and "..", sorted by bytes; empty when it cannot be listed.
 std::vector<std::string> ListDirectory(const std::string& path);
 

@@ -180,13 +180,7 @@ bool DirExists(const std::string& path) {
 
 bool MakePath(std::string& path) {
     AddBackslash(path);
-    if (path.front() != '/') return false;
-    for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
-        const std::string level = path.substr(0, pos);
-        if (!platform::files::IsDirectory(level)) platform::files::MakeDirectory(level);
-        if (!platform::files::IsDirectory(level)) return false;
-    }
-    return true;
+    return path.front() == '/' && platform::files::MakeDirectories(path);
 }
 
 void SetMessagePresenter(MessagePresenter presenter) { Presenter() = std::move(presenter); }
