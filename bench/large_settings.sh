@@ -10,15 +10,22 @@
 #   - CPU: the program's time on a core over its whole life, which a busy machine does not stretch;
 # both for a close with nothing to store (the file holds what the close writes) and for one with a
 # change to store (a key the close writes is missing, so the whole file is written anew).
+# Beside them, in every round, the floor of a close that stores: one crash-safe copy of the large
+# file (written beside it, synced, renamed over it). What the large file adds to start + close is
+# counted in such copies: the aim is at most three, whether or not the close has something to store.
 # The sizes take turns at going first, round after round. Each file was last changed more than two
 # seconds before its start, as a user's file is.
-# Usage: bench/large_settings.sh [KRONAVEL]   (KV_ROUNDS rounds, default 5; KV_LARGE_MB, default 50)
+# Usage: bench/large_settings.sh [KRONAVEL [REFERENCE]]   (KV_ROUNDS rounds, default 5; KV_LARGE_MB,
+# default 50). REFERENCE, another build of the clock, runs in every round too and gets rows of its own.
 # Exits 1 when a target is missed, 2 when the measurement itself failed.
 . "$(dirname "$0")/lib.sh"
 
 rounds=${KV_ROUNDS:-5}
 large_mb=${KV_LARGE_MB:-50}
 target_ratio=2
+target_copies=3
+reference=""
+if [ $# -ge 2 ]; then reference=$(realpath "$2"); set -- "$1"; fi
 
 bench_clock "$@" -- kv_bench_xprobe
 bench_begin
@@ -59,11 +66,13 @@ done
 small_bytes=$(stat -c %s "$scratch/small-0.ini")
 large_bytes=$(stat -c %s "$scratch/large-0.ini")
 
-# run SIZE CHANGED ROUND: one start and close; adds its figures to those of its kind.
+# run BUILD SIZE CHANGED ROUND: one start and close of BUILD (kronavel or reference); adds its
+# figures to those of its kind.
 declare -A starts closes cpus
 run() {
-  local size=$1 changed=$2 dir t0 t1 written inode
-  dir=$(clock_folder "$size-$changed-$3")
+  local build_name=$1 size=$2 changed=$3 dir t0 t1 written inode program=$kronavel
+  [ "$build_name" = reference ] && program=$reference
+  dir=$(clock_folder "$build_name-$size-$changed-$4" "$program")
   cp "$scratch/$size-$changed.ini" "$dir/Kronavel.ini"
   inode=$(stat -c %i "$dir/Kronavel.ini")
   # On the disk before the start, so that writing the copy back does not fall into the run.
@@ -84,37 +93,74 @@ run() {
     echo "FAIL: the close of the $size file with nothing to store replaced it; is a key missing from the file?" >&2
     exit 2
   fi
-  starts[$size-$changed]+="$shown_ms "
-  cpus[$size-$changed]+="$(sed -n 2p "$shown_out") "
-  closes[$size-$changed]+="$(calc "sprintf(\"%.1f\", ($t1 - $t0) * 1000)") "
+  local key=$build_name-$size-$changed
+  starts[$key]+="$shown_ms "
+  cpus[$key]+="$(sed -n 2p "$shown_out") "
+  closes[$key]+="$(calc "sprintf(\"%.1f\", ($t1 - $t0) * 1000)") "
   rm -rf "$dir"
 }
 
+# copy ROUND: one crash-safe copy of the large file, as a save makes it: written beside the old one
+# and synced (dd's fsync), then renamed over it.
+copies=""
+copy() {
+  local dir t0 t1
+  dir=$(fresh_folder "copy-$1")
+  cp "$scratch/large-0.ini" "$dir/Kronavel.ini"
+  sync "$dir/Kronavel.ini"
+  t0=$EPOCHREALTIME
+  dd if="$dir/Kronavel.ini" of="$dir/.Kronavel.ini.new" bs=1M conv=fsync status=none
+  mv "$dir/.Kronavel.ini.new" "$dir/Kronavel.ini"
+  t1=$EPOCHREALTIME
+  copies+="$(calc "sprintf(\"%.1f\", ($t1 - $t0) * 1000)") "
+  rm -rf "$dir"
+}
+
+builds=(kronavel)
+[ -n "$reference" ] && builds+=(reference)
 for round in $(seq "$rounds"); do
   order=(small large)
   ((round % 2 == 0)) && order=(large small)
   for changed in 0 1; do
-    for size in "${order[@]}"; do run "$size" "$changed" "$round"; done
+    for size in "${order[@]}"; do
+      for b in "${builds[@]}"; do run "$b" "$size" "$changed" "$round"; done
+    done
   done
+  copy "$round"
 done
 
-row() { printf '%-6s %-24s %-24s %-24s %8s %8s\n' "$@"; }
+row() { printf '%-10s %-6s %-24s %-24s %-24s %8s %8s\n' "$@"; }
 echo "Start-up and close, $rounds rounds: $(machine); load average $load_before before, $(load_average) after"
+echo "kronavel: $kronavel${reference:+; reference: $reference}"
 echo "settings files: small $small_bytes bytes, large $large_bytes bytes"
+# shellcheck disable=SC2086
+copy_ms=$(median $copies)
+echo "one crash-safe copy of the large file (write beside it, fsync, rename): $copies ms, median $copy_ms ms"
 for changed in 0 1; do
   echo
   if [ "$changed" = 0 ]; then echo "A close with nothing to store:"; else echo "A close with a change to store:"; fi
-  row size "start to window (ms)" "close request to end (ms)" "CPU over its life (ms)" "start+close" CPU
-  declare -A total cpu
-  for size in small large; do
-    # shellcheck disable=SC2086
-    s=$(median ${starts[$size-$changed]}) c=$(median ${closes[$size-$changed]}) u=$(median ${cpus[$size-$changed]})
-    total[$size]=$(calc "$s + $c") cpu[$size]=$u
-    row "$size" "${starts[$size-$changed]}" "${closes[$size-$changed]}" "${cpus[$size-$changed]}" "${total[$size]}" "$u"
+  row build size "start to window (ms)" "close request to end (ms)" "CPU over its life (ms)" "start+close" CPU
+  for b in "${builds[@]}"; do
+    declare -A total cpu
+    for size in small large; do
+      key=$b-$size-$changed
+      # shellcheck disable=SC2086
+      s=$(median ${starts[$key]}) c=$(median ${closes[$key]}) u=$(median ${cpus[$key]})
+      total[$size]=$(calc "$s + $c") cpu[$size]=$u
+      row "$b" "$size" "${starts[$key]}" "${closes[$key]}" "${cpus[$key]}" "${total[$size]}" "$u"
+    done
+    ratio=$(calc "sprintf(\"%.2f\", ${total[large]} / ${total[small]})")
+    cpu_ratio=$(calc "sprintf(\"%.2f\", ${cpu[large]} / ${cpu[small]})")
+    extra=$(calc "sprintf(\"%.1f\", ${total[large]} - ${total[small]})")
+    in_copies=$(calc "sprintf(\"%.2f\", ($extra) / $copy_ms)")
+    if [ "$b" = kronavel ]; then
+      verdict "ratio-$changed" "$(calc "$ratio <= $target_ratio")"
+      verdict "copies-$changed" "$(calc "$in_copies <= $target_copies")"
+      echo "  $b: large / small, medians of start + close: $ratio (target <= $target_ratio) ${verdicts[ratio-$changed]}; CPU: $cpu_ratio"
+      echo "  $b: what the large file adds: $extra ms, $in_copies copies (aim <= $target_copies) ${verdicts[copies-$changed]}"
+    else
+      echo "  $b: large / small: $ratio; CPU: $cpu_ratio; what the large file adds: $extra ms, $in_copies copies"
+    fi
   done
-  ratio=$(calc "sprintf(\"%.2f\", ${total[large]} / ${total[small]})")
-  cpu_ratio=$(calc "sprintf(\"%.2f\", ${cpu[large]} / ${cpu[small]})")
-  verdict "ratio-$changed" "$(calc "$ratio <= $target_ratio")"
-  echo "  large / small, medians of start + close: $ratio (target <= $target_ratio) ${verdicts[ratio-$changed]}; CPU: $cpu_ratio"
 done
 exit "$missed"
