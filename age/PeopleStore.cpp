@@ -129,14 +129,14 @@ std::optional<Storing> Store(std::string_view name, const std::vector<std::strin
     const std::string stored = StoredName(name);
     Storing s;
     s.newCount = userCount;
-    s.writes.push_back({"AgeCalc", "LastUser", stored});
+    s.writes.push_back(WriteOf(settings::kLastUser, stored));
     bool known = false;
     for (const std::string& entry : listed) known = known || SamePerson(entry, name);
     if (!known && userCount < std::numeric_limits<int16_t>::max()) {
         s.newPerson = true;
         s.newCount = static_cast<int16_t>(userCount + 1);
-        s.writes.push_back({"AgeCalc", "Users", std::to_string(s.newCount)});
-        s.writes.push_back({"AgeCalc", "User" + std::to_string(s.newCount), stored});
+        s.writes.push_back(WriteOf(settings::kUserCount, std::to_string(s.newCount)));
+        s.writes.push_back({std::string(settings::kUser.section), settings::kUser.Numbered(s.newCount), stored});
     }
     for (size_t i = 0; i < kBirthKeys.size(); ++i)
         s.writes.push_back({section, std::string(kBirthKeys[i]), birthFields[i]});

@@ -22,12 +22,15 @@
 // Anything else, "%Rabatt", "%41" or "%a%5db" included, is a name as it stands.
 // A person's fields are looked up under the escaped section first and, when it holds none, under
 // the name as typed, where the reader can find that.
+#include "settings/Schema.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace people {
@@ -45,7 +48,9 @@ std::string TypedName(std::string_view stored);
 using IniReader = std::function<std::string(std::string_view section, std::string_view key)>;
 
 // The keys of a person's section, in the order of the birth fields.
-inline constexpr std::array<std::string_view, 5> kBirthKeys = {"Day", "Month", "Year", "Hour", "Min"};
+inline constexpr std::array<std::string_view, 5> kBirthKeys = {settings::kBirthDay.name, settings::kBirthMonth.name,
+                                                               settings::kBirthYear.name, settings::kBirthHour.name,
+                                                               settings::kBirthMinute.name};
 
 // A person's section in the file and the five birth fields it holds.
 struct Person {
@@ -63,6 +68,10 @@ struct IniWrite {
     std::string section, key, value;
     friend bool operator==(const IniWrite&, const IniWrite&) = default;
 };
+// A write of a key of a named section.
+inline IniWrite WriteOf(const settings::Key& key, std::string value) {
+    return {std::string(key.section), std::string(key.name), std::move(value)};
+}
 
 struct Storing {
     std::vector<IniWrite> writes;  // in the order they are made

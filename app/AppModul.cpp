@@ -12,6 +12,7 @@
 #include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
+#include "settings/Schema.h"
 #include "ui/Dialogs.h"
 
 #include "calendar/EntrySearch.h"
@@ -49,7 +50,7 @@ void CenterWindow(kit::Form& window) {
 }
 
 void LoadSettings() {
-    Commands::AppTitle = "Orlo's Kronavel";
+    Commands::AppTitle = settings::kTitleSection;
     Commands::IniFile = Commands::HomePath + std::string(kIniFileName);
     Commands::DataPath = Commands::HomePath + std::string(kDataFolderName);
     // One parse of the file; every key below is looked up in it.
@@ -106,7 +107,8 @@ void StartProgram(const std::string& commandLine) {
     if (!commandLine.empty()) StartArg = commandLine;
     frmClock& clock = Forms::Clock();
     clock.Show();
-    const std::string winStart = Commands::ReadIni(Commands::AppTitle, "WinStart", Commands::IniFile, "0");
+    const std::string winStart =
+        settings::Read(settings::kTitleWinStart, Commands::IniFile, settings::kTitleWinStart.missing);
     Forms::Options().SetAutostartTicked(winStart == "1");
     if (winStart == "1" && StartArg == "WinStart") clock.SetWindowState(kit::Form::State::Minimized);
 }

@@ -7,6 +7,7 @@
 #include "base/TextNumber.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
+#include "settings/Schema.h"
 
 #include <cmath>
 
@@ -20,9 +21,8 @@ public:
     std::string Text(std::string_view section, std::string_view key) const {
         return file_.Read(section, key).value_or("");
     }
-    std::optional<int16_t> Number(std::string_view section, std::string_view key) const {
-        return text::TextToInt16(Text(section, key));
-    }
+    std::string Text(const settings::Key& key) const { return Text(key.section, key.name); }
+    std::optional<int16_t> Number(const settings::Key& key) const { return text::TextToInt16(Text(key)); }
 
 private:
     const ini::Document& file_;
@@ -43,67 +43,67 @@ StartupSettings ReadStartupSettings(const ini::Document& file) {
     const Reader ini(file);
     StartupSettings s;
 
-    if (!ini.Text("Sound", "Sekunden").empty()) {
+    if (!ini.Text(settings::kSecondsChime).empty()) {
         s.chimesStored = true;
-        s.secondsChime = ini.Number("Sound", "Sekunden");
-        s.minutesChime = ini.Number("Sound", "Minuten");
-        s.hoursChime = ini.Number("Sound", "Stunden");
+        s.secondsChime = ini.Number(settings::kSecondsChime);
+        s.minutesChime = ini.Number(settings::kMinutesChime);
+        s.hoursChime = ini.Number(settings::kHoursChime);
     }
 
-    if (const std::string top = ini.Text("Position", "Top"); !top.empty()) {
+    if (const std::string top = ini.Text(settings::kClockTop); !top.empty()) {
         s.placeStored = true;
         s.top = text::LeadingNumber(top);
-        s.left = text::LeadingNumber(ini.Text("Position", "Left"));
-        s.height = text::LeadingNumber(ini.Text("Position", "Height"));
+        s.left = text::LeadingNumber(ini.Text(settings::kClockLeft));
+        s.height = text::LeadingNumber(ini.Text(settings::kClockHeight));
     }
 
-    if (const std::string users = ini.Text("AgeCalc", "Users"); !users.empty()) {
+    if (const std::string users = ini.Text(settings::kUserCount); !users.empty()) {
         s.peopleStored = true;
         s.userCount = text::TextToInt16(users);
         for (int i = 1; i <= s.userCount.value_or(0); ++i)
-            s.userNames.push_back(people::TypedName(ini.Text("AgeCalc", "User" + std::to_string(i))));
-        s.lastUser = people::TypedName(ini.Text("AgeCalc", "LastUser"));
+            s.userNames.push_back(people::TypedName(ini.Text(settings::kUser.section, settings::kUser.Numbered(i))));
+        s.lastUser = people::TypedName(ini.Text(settings::kLastUser));
         s.birth = people::FindPerson(s.lastUser, [&](std::string_view section, std::string_view key) {
                       return ini.Text(section, key);
                   }).birth;
     }
 
-    if (const std::string controls = ini.Text("Position", "Controls"); !controls.empty()) {
+    if (const std::string controls = ini.Text(settings::kControlsShown); !controls.empty()) {
         s.controlsStored = true;
         s.controlsShown = text::TextToInt16(controls);
     }
 
-    if (const std::string options = ini.Text("Position", "Options"); !options.empty()) {
+    if (const std::string options = ini.Text(settings::kOptionsShown); !options.empty()) {
         s.optionsStored = true;
         s.optionsShown = text::TextToInt16(options);
-        s.ageCalcShown = ini.Number("Position", "AgeCalc");
+        s.ageCalcShown = ini.Number(settings::kAgeCalcShown);
     }
 
-    s.calendarShown = ini.Number("Position", "Kalender");
+    s.calendarShown = ini.Number(settings::kCalendarShown);
     // Absent, they are on; otherwise a flag as any other.
-    if (!ini.Text(Commands::AppTitle, kNotificationsKey).empty())
-        s.notificationsOn = ini.Number(Commands::AppTitle, kNotificationsKey).value_or(1) != 0;
+    if (!ini.Text(settings::kNotifications).empty())
+        s.notificationsOn = ini.Number(settings::kNotifications).value_or(1) != 0;
     return s;
 }
 
 std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
     std::vector<IniWrite> w = {
-        {"Sound", "Sekunden", Flag(s.secondsChime)},
-        {"Sound", "Minuten", Flag(s.minutesChime)},
-        {"Sound", "Stunden", Flag(s.hoursChime)},
-        {"Position", "Top", WholeText(s.top)},
-        {"Position", "Left", WholeText(s.left)},
-        {"Position", "Height", WholeText(s.height)},
-        {"Position", "Controls", std::to_string(s.controlsShown)},
-        {"Position", "Options", std::to_string(s.optionsShown)},
-        {"Position", "AgeCalc", std::to_string(s.ageCalcShown)},
-        {"Position", "Kalender", std::to_string(s.calendarShown)},
-        {"Position", "WinStart", Flag(s.autostartTicked)},
+        people::WriteOf(settings::kSecondsChime, Flag(s.secondsChime)),
+        people::WriteOf(settings::kMinutesChime, Flag(s.minutesChime)),
+        people::WriteOf(settings::kHoursChime, Flag(s.hoursChime)),
+        people::WriteOf(settings::kClockTop, WholeText(s.top)),
+        people::WriteOf(settings::kClockLeft, WholeText(s.left)),
+        people::WriteOf(settings::kClockHeight, WholeText(s.height)),
+        people::WriteOf(settings::kControlsShown, std::to_string(s.controlsShown)),
+        people::WriteOf(settings::kOptionsShown, std::to_string(s.optionsShown)),
+        people::WriteOf(settings::kAgeCalcShown, std::to_string(s.ageCalcShown)),
+        people::WriteOf(settings::kCalendarShown, std::to_string(s.calendarShown)),
+        people::WriteOf(settings::kPositionWinStart, Flag(s.autostartTicked)),
     };
     if (!s.nameBoxText.empty() && s.nameBoxText != kNamePlaceholder)
-        w.push_back({"AgeCalc", "LastUser", people::StoredName(s.nameBoxText)});
-    w.push_back({Commands::AppTitle, std::string(kNotificationsKey), Flag(s.notificationsOn)});
-    w.push_back({"Kalender", "Startday", std::to_string(s.weekStart)});
+        w.push_back(people::WriteOf(settings::kLastUser, people::StoredName(s.nameBoxText)));
+    w.push_back(people::WriteOf(settings::kNotifications, Flag(s.notificationsOn)));
+    w.push_back(people::WriteOf(settings::kWeekStart, std::to_string(s.weekStart)));
     return w;
 }
 

@@ -51,9 +51,6 @@ struct StartupSettings {
     bool notificationsOn = true;
 };
 
-// The key that switches the desktop notifications off ("0") or on.
-inline constexpr std::string_view kNotificationsKey = "Benachrichtigungen";
-
 // Reads the settings from the file parsed once; every key is looked up in it.
 StartupSettings ReadStartupSettings(const ini::Document& ini);
 StartupSettings ReadStartupSettings(std::string_view iniBytes);

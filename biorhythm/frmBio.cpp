@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
+#include "settings/Schema.h"
 #include "ui/Dialogs.h"
 
 #include <QEvent>
@@ -263,9 +264,9 @@ frmBio::frmBio()
 }
 
 void frmBio::Load() {
-    const std::string top = Commands::ReadIni("Bio", "Top", Commands::IniFile);
+    const std::string top = settings::Read(settings::kChartTop, Commands::IniFile);
     if (!top.empty()) {
-        Move(text::LeadingNumber(Commands::ReadIni("Bio", "Left", Commands::IniFile)), text::LeadingNumber(top));
+        Move(text::LeadingNumber(settings::Read(settings::kChartLeft, Commands::IniFile)), text::LeadingNumber(top));
     } else {
         const platform::ScreenSize s = platform::Screen();
         Move(s.widthTwips / 2 - Width() / 2, s.heightTwips / 2 - kAboveMiddle - Height() / 2);
@@ -418,7 +419,7 @@ void frmBio::MoveEffect(int index, int ubnd) {
 }
 
 void frmBio::Command1_Click() {
-    Commands::WriteIni("Bio", "Top", std::to_string(base::WholeHalfAwayFromZero(Top())), Commands::IniFile);
-    Commands::WriteIni("Bio", "Left", std::to_string(base::WholeHalfAwayFromZero(Left())), Commands::IniFile);
+    settings::Write(settings::kChartTop, std::to_string(base::WholeHalfAwayFromZero(Top())), Commands::IniFile);
+    settings::Write(settings::kChartLeft, std::to_string(base::WholeHalfAwayFromZero(Left())), Commands::IniFile);
     kit::Raise(Closed);
 }

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "settings/Commands.h"
 #include "settings/IniText.h"
+#include "settings/Schema.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowKeys.h"
 
@@ -239,7 +240,7 @@ void Kalender::Load() {
     Option1[1].SetValue(false);
     Picture3.Move(Picture2.Left(), Picture2.Top());
     Picture3.SetVisible(false);
-    const std::string startday = Commands::ReadIni("Kalender", "Startday", Commands::IniFile);
+    const std::string startday = settings::Read(settings::kWeekStart, Commands::IniFile);
     if (startday.empty()) {
         weekStart_ = 1;
     } else if (const auto n = text::TextToInt16(startday)) {
@@ -418,7 +419,7 @@ void Kalender::LoadDayEntry() {
     Text1.SetText(ReadDayNote(DayFilePath));
     showingEntry_ = false;
     // Set as read, then "00:00" for none: an entry shown without an alarm time gets "00:00" stored.
-    Text2.SetText(Commands::ReadIni("Data", "Alarm", DayFilePath));
+    Text2.SetText(settings::Read(settings::kDayAlarm, DayFilePath));
     if (Text2.Text().empty()) Text2.SetText("00:00");
 }
 
@@ -442,12 +443,12 @@ void Kalender::Text1_Change() {
     // stored already.
     if (showingEntry_ || DayFilePath.empty()) return;
     DayBoxTouched();
-    Commands::WriteIni("Data", "Hinweis", note, DayFilePath);
+    settings::Write(settings::kDayNote, note, DayFilePath);
 }
 
 void Kalender::Text2_Change() {
     if (DayFilePath.empty()) return;
-    Commands::WriteIni("Data", "Alarm", Text2.Text(), DayFilePath);
+    settings::Write(settings::kDayAlarm, Text2.Text(), DayFilePath);
 }
 
 void Kalender::Command3_Click() {

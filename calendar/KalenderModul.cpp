@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "settings/IniText.h"
+#include "settings/Schema.h"
 
 #include <array>
 
@@ -138,7 +139,7 @@ std::string WeekdayTextOf(std::string_view dateText) {
 std::string ReadDayNote(const std::string& dayFile) {
     const std::optional<std::string> bytes = platform::files::ReadAll(dayFile);
     if (!bytes) return {};
-    return ini::Document(*bytes).ReadWhole("Data", "Hinweis").value_or("");
+    return ini::Document(*bytes).ReadWhole(settings::kDayNote.section, settings::kDayNote.name).value_or("");
 }
 
 }  // namespace KalenderModul

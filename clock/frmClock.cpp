@@ -19,6 +19,7 @@
 #include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
+#include "settings/Schema.h"
 #include "ui/WindowKeys.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ std::string DayFileOf(const std::string& dateText) {
 // The alarm time of the day's entry (empty when it has none); nothing without an entry.
 std::optional<std::string> EntryAlarm(const std::string& dayFile) {
     if (!Commands::FileExists(dayFile)) return std::nullopt;
-    return Commands::ReadIni("Data", "Alarm", dayFile);
+    return settings::Read(settings::kDayAlarm, dayFile);
 }
 
 std::optional<std::string> TodaysEntryAlarm() { return EntryAlarm(DayFileOf(KalenderModul::GetLocalDateText())); }

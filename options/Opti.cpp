@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "settings/Commands.h"
+#include "settings/Schema.h"
 #include "ui/WindowKeys.h"
 
 using kit::Rgb;
@@ -122,7 +123,7 @@ Opti::Opti()
 }
 
 void Opti::Load() {
-    if (Commands::ReadIni("Position", "WinStart", Commands::IniFile) == "1") {
+    if (settings::Read(settings::kPositionWinStart, Commands::IniFile) == "1") {
         // Ticking registers the entry with "WinStart"; the next start by the session is then minimised,
         // and this start already rewrites it without, so that only that one start is.
         Check1.SetValue(1);
@@ -135,10 +136,10 @@ void Opti::Load() {
 void Opti::Check1_Click() {
     if (Check1.Value() == 1) {
         platform::SetAutostart(kAutostartName, {ProgramPath(), "WinStart"}, true);
-        Commands::WriteIni(Commands::AppTitle, "WinStart", "1", Commands::IniFile);
+        settings::Write(settings::kTitleWinStart, "1", Commands::IniFile);
     } else {
         platform::SetAutostart(kAutostartName, {}, false);
-        Commands::WriteIni(Commands::AppTitle, "WinStart", "0", Commands::IniFile);
+        settings::Write(settings::kTitleWinStart, "0", Commands::IniFile);
     }
 }
 
