@@ -4,6 +4,8 @@
 
 #include "base/TextNumber.h"
 
+#include <cstdio>
+
 namespace alarms {
 namespace {
 
@@ -16,17 +18,10 @@ int16_t TwoDigitsAt(std::string_view s, size_t pos) {
 }  // namespace
 
 std::string TimeText(const platform::LocalTime& now) {
-    // Formatted by hand into the eight characters "HH:MM:SS"; the clock makes this text once a second,
-    // when its second turns.
-    std::string t(8, ':');
-    const auto two = [&t](size_t at, int v) {
-        v = v < 0 ? 0 : v % 100;
-        t[at] = static_cast<char>('0' + v / 10);
-        t[at + 1] = static_cast<char>('0' + v % 10);
-    };
-    two(0, now.hour);
-    two(3, now.minute);
-    two(6, now.second);
+    // Made once a second, when the clock's second turns: the library's formatting is plenty.
+    const auto field = [](int v) { return v < 0 ? 0 : v % 100; };
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d:%02d:%02d", field(now.hour), field(now.minute), field(now.second));
     return t;
 }
 

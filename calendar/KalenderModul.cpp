@@ -9,6 +9,7 @@
 #include "settings/Schema.h"
 
 #include <array>
+#include <cstdio>
 
 namespace KalenderModul {
 namespace {
@@ -41,8 +42,9 @@ std::string_view TrimBlanks(std::string_view s) {
 }  // namespace
 
 std::string TwoDigits(int n) {
-    if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    return std::to_string(n);
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d", n);
+    return t;
 }
 
 std::string GetLocalDateText() { return DateTextOf(platform::clock().Now()); }
