@@ -10,7 +10,11 @@
 #include "platform/SingleInstance.h"
 #include "settings/Commands.h"
 
+#include "resources/Resources.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <optional>
@@ -104,6 +108,18 @@ bool StyleChosen(int argc, char** argv) {
     return false;
 }
 
+// The program's icon on every window, from the dial drawings compiled into it.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64", "128"}) {
+        const auto png = resources::Find("ICON", size);
+        if (!png) continue;
+        QPixmap pixmap;
+        if (pixmap.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 std::string CommandLine(int argc, char** argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
@@ -140,6 +156,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!styleChosen) QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Kronavel"));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     // Reminders reach the desktop's notifications, where it shows them.
     platform::DesktopNotifier desktop;

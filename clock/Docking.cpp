@@ -28,25 +28,37 @@ int32_t SlideInto(int32_t v, int32_t size, int32_t low, int32_t high) {
     return std::max(low, std::min(v, high - size));
 }
 
-// The place of a window w × h beside a box on one side, slid along that side into the area.
-WindowPos Beside(const Span& b, Side side, int32_t w, int32_t h, const ScreenArea& a) {
-    const int32_t y = SlideInto(b.top, h, a.Top, a.Top + a.Height);
-    const int32_t x = SlideInto(b.left, w, a.Left, a.Left + a.Width);
-    switch (side) {
-        case Side::Right: return {b.Right(), y};
-        case Side::Left: return {b.left - w, y};
-        case Side::Below: return {x, b.Bottom()};
-        case Side::Above: return {x, b.top - h};
+// Places of a window w × h beside a box on one side: level with the box's near edge first, then
+// level with its far edge and past the edges of the other windows, each slid along that side into
+// the area.
+void Beside(const Span& b, Side side, int32_t w, int32_t h, const std::vector<Span>& others, const ScreenArea& a,
+            std::vector<WindowPos>& out) {
+    const bool vertical = side == Side::Right || side == Side::Left;
+    std::vector<int32_t> along;
+    if (vertical) {
+        along = {b.top, b.Bottom() - h};
+        for (const Span& o : others) along.insert(along.end(), {o.Bottom(), o.top - h});
+    } else {
+        along = {b.left, b.Right() - w};
+        for (const Span& o : others) along.insert(along.end(), {o.Right(), o.left - w});
     }
-    return {b.left, b.top};
+    for (const int32_t v : along) {
+        const int32_t y = SlideInto(v, h, a.Top, a.Top + a.Height);
+        const int32_t x = SlideInto(v, w, a.Left, a.Left + a.Width);
+        switch (side) {
+            case Side::Right: out.push_back({b.Right(), y}); break;
+            case Side::Left: out.push_back({b.left - w, y}); break;
+            case Side::Below: out.push_back({x, b.Bottom()}); break;
+            case Side::Above: out.push_back({x, b.top - h}); break;
+        }
+    }
 }
 
-// Fits one companion: its place by the rule when that lies inside the area, else the first free
-// place of the order the header gives. `blockers` are the clock and the companions shown and
+// Fits one companion: its place by the rule when that lies inside the area and is free, else the
+// first free place of the order the header gives. `blockers` are the clock and the companions shown and
 // placed before it.
 WindowPos Fit(WindowPos ruled, int32_t w, int32_t h, const std::array<Side, 4>& sides,
               const std::vector<Span>& blockers, const ScreenArea& area) {
-    if (Span{ruled.Left, ruled.Top, w, h}.Inside(area)) return ruled;
     const auto free = [&](WindowPos p, size_t checked) {
         const Span b{p.Left, p.Top, w, h};
         if (!b.Inside(area)) return false;
@@ -54,9 +66,10 @@ WindowPos Fit(WindowPos ruled, int32_t w, int32_t h, const std::array<Side, 4>& 
             if (b.Overlaps(blockers[i])) return false;
         return true;
     };
+    if (free(ruled, blockers.size())) return ruled;
     std::vector<WindowPos> candidates;
     for (const Span& beside : blockers)
-        for (Side s : sides) candidates.push_back(Beside(beside, s, w, h, area));
+        for (Side s : sides) Beside(beside, s, w, h, blockers, area, candidates);
     for (const WindowPos& p : candidates)
         if (free(p, blockers.size())) return p;
     for (const WindowPos& p : candidates)

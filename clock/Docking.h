@@ -56,12 +56,13 @@ struct CompanionPlaces {
 CompanionPlaces PlaceCompanions(const ClockRect& clock, int32_t screenHeight, const CompanionSizes& sizes,
                                 const WindowFlags& flags);
 
-// The docking rule above where it keeps a companion inside the area of the clock's own screen;
-// where it would not, the companion goes to the first side of the clock (its own side first) where
-// it fits whole without covering the clock or a shown companion, sliding along that side as far as
-// needed, then beside a shown companion; failing that, anywhere inside without covering the clock;
-// and only where nothing else fits (a screen hardly larger than the clock) inside the area over
-// the clock. The rule's own bottom is the area's bottom.
+// The docking rule above where it keeps a companion inside the area of the clock's own screen,
+// clear of the clock and of the companions placed before it (one moved by this rule may stand
+// where the rule puts the next); where it would not, the companion goes to the first side of the clock (its own side
+// first) where it fits whole without covering the clock or a shown companion, sliding along that side as far as needed,
+// then beside a shown companion; failing that, anywhere inside without covering the clock; and only where nothing else
+// fits (a screen hardly larger than the clock) inside the area over the clock. The rule's own bottom is the area's
+// bottom.
 CompanionPlaces DockCompanions(const ClockRect& clock, const ScreenArea& area, const CompanionSizes& sizes,
                                const WindowFlags& flags);
 

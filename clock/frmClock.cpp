@@ -557,12 +557,19 @@ void frmClock::FollowWindowState() {
     if (!minimised) PlaceCompanions();
     const auto follow = [minimised](kit::Form& window, int16_t shown) {
         if (minimised) window.Hide();
-        else if (shown == 1) window.Show();
+        else if (shown == 1) window.ShowInactive();
     };
     follow(Options(), OptionsShown);
     follow(Calendar(), CalendarShown);
     // The age calculator need not come into being for this.
     if (frmErgebnis* age = LoadedAgeCalc()) follow(*age, AgeCalcShown);
+    // Restored, the user is back at the clock, not in a companion that the window manager focused
+    // as it came back.
+    if (!minimised && wasMinimised_) {
+        KeepFocusWhileOthersShow();
+        chkOnOff.SetFocus();
+    }
+    wasMinimised_ = minimised;
 }
 
 void frmClock::OnMouseDown(int button, double, double) {

@@ -173,6 +173,8 @@ private:
     // The date whose weekday WeekdayText holds.
     std::string weekdayDate_;
     bool inToggle_ = false;
+    // Whether the clock was minimised when its state last changed.
+    bool wasMinimised_ = false;
     std::array<int, 3> alarmDay_{};
     alarms::AlarmTime alarmTodayFor_, alarmToday_;
     // The wipe count under which the tick ring was last drawn, and whether the stopwatch light

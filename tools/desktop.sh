@@ -49,7 +49,17 @@ desktop_launch_wm() {
     # desktop of the tests' own need not share with the user's; it decorates with Breeze.
     kwin) env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11 >/dev/null 2>&1 & ;;
     icewm) icewm >/dev/null 2>&1 & ;;
-    xfwm4) xfwm4 --compositor=off >/dev/null 2>&1 & ;;
+    xfwm4)
+      # It keeps its settings behind a session bus of its own; the bus goes with the desktop.
+      local file bus
+      file=$(mktemp)
+      dbus-daemon --session --nofork --print-address=3 3>"$file" >/dev/null 2>&1 &
+      KV_DESKTOP_PIDS="$KV_DESKTOP_PIDS $!"
+      until [ -s "$file" ]; do sleep 0.05; done
+      bus=$(head -n 1 "$file")
+      rm -f "$file"
+      DBUS_SESSION_BUS_ADDRESS=$bus xfwm4 --compositor=off >/dev/null 2>&1 &
+      ;;
     fluxbox) fluxbox >/dev/null 2>&1 & ;;
     *) echo "unknown window manager: $KV_WM" >&2; return 1 ;;
   esac

@@ -111,7 +111,7 @@ t0=$(now_ms)
 work_on 0 2>/dev/null
 span=$(($(now_ms) - t0))
 for w in $(xdotool search --onlyvisible --pid "$pid"); do
-  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q UTILITY || wmctrl -i -c "$w"
+  [[ "$(xprop -id "$w" _NET_WM_WINDOW_TYPE)" == *_NET_WM_WINDOW_TYPE_DIALOG* ]] || wmctrl -i -c "$w"
 done
 wait "$pid"
 "$check" "$home" "$imports" | grep -q '^ok people=1 ' || { echo "the round without a kill stored no person" >&2; exit 2; }

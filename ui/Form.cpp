@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kit {
 
@@ -57,6 +59,7 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         CanvasWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && form_ && isActiveWindow()) form_->OnActivated();
         if (e->type() != QEvent::WindowStateChange) return;
         Form::Placed();
         if (form_) form_->OnWindowStateChanged();
@@ -92,6 +95,12 @@ void CountScreenChanges() {
     QObject::connect(app, &QGuiApplication::primaryScreenChanged, [] { Form::Placed(); });
 }
 
+// Every form, so that what the window manager reports of a window reaches its form.
+std::vector<Form*>& AllForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
 bool WindowSystemReportsFrames() {
     // The offscreen platform has no window manager: keep the assumed frame there, so that tests
     // see the same outer sizes as a desktop does.
@@ -111,16 +120,29 @@ Form::Form(std::string name, Kind kind, ScaleMode scale, Colour back)
     if (kind == Kind::Main) {
         widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     } else {
-        widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        // A dialog of the clock's, not a tool window: some window managers hide the tool windows of
+        // every program but the active one, and the companions stay beside the clock.
+        widget_->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     }
     frameReported_ = !tracksRealFrame_;
     CountScreenChanges();
+    static const bool watching =
+        WindowSystemReportsFrames() && platform::WatchWindowManagerStates([](std::uintptr_t w) {
+            for (Form* f : AllForms())
+                if (f->widget_->internalWinId() == w) f->OnWindowManagerState();
+        });
+    wmReportsStates_ = watching;
+    if (kind == Kind::Main && !mainForm_) mainForm_ = this;
+    AllForms().push_back(this);
     Placed();
 }
 
 void Form::Placed() { ++placements_; }
 
 Form::~Form() {
+    std::erase(AllForms(), this);
+    if (focusKeeper_ == this) focusKeeper_ = nullptr;
+    if (mainForm_ == this) mainForm_ = nullptr;
     widget_->DetachForm();
     DetachWidget();
     delete widget_;
@@ -170,6 +192,8 @@ void Form::Resize_(double widthTwips, double heightTwips) {
 }
 
 void Form::ApplySize(double widthTwips, double heightTwips) {
+    // A maximised or full-screen window has the size the window manager gave it.
+    if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const int w = std::max(0, PxFromTwips(widthTwips) - frame_.left - frame_.right);
     const int h = std::max(0, PxFromTwips(heightTwips) - frame_.top - frame_.bottom);
     if (widget_->width() != w || widget_->height() != h) widget_->resize(w, h);
@@ -193,14 +217,38 @@ void Form::OnMovedOrShown() {
     CheckFrame();
     RememberNormalPlace();
     MinimiseWhenTakenOn();
+    ShowCompanionsWhenTakenOn();
 }
 
 void Form::OnWindowStateChanged() {
+    // The clock is square and its companions dock to its size: a maximise (from the window
+    // manager's menu or keys, which not every one takes back from the hints) is undone, and until
+    // then the size is the window manager's, not forced back.
+    const Qt::WindowStates big = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (widget_->windowState() & big) {
+        QTimer::singleShot(0, widget_, [this, big] {
+            if (widget_->windowState() & big) widget_->setWindowState(widget_->windowState() & ~big);
+        });
+    }
     OnMovedOrShown();
     if (WindowStateChanged) WindowStateChanged();
 }
 
-bool Form::AwaitsWindowManager() const { return !frameReported_ || minimisePending_; }
+bool Form::AwaitsWindowManager() const {
+    if (!frameReported_ || minimisePending_) return true;
+    if (this != mainForm_) return false;
+    return std::ranges::any_of(AllForms(), [](const Form* f) { return f->showPending_; });
+}
+
+void Form::ShowCompanionsWhenTakenOn() {
+    // A minimised start shows them when the user restores the clock.
+    if (this != mainForm_ || minimisePending_ || !widget_->isVisible() || !TakenOn()) return;
+    for (Form* f : AllForms()) {
+        if (!f->showPending_) continue;
+        f->showPending_ = false;
+        f->Show();
+    }
+}
 
 bool Form::TakenOn() const {
     if (!WindowSystemReportsFrames()) return true;
@@ -257,7 +305,25 @@ std::string Form::AccessibleName() const {
 
 void Form::Show() {
     if (widget_->isVisible()) return;
+    if (WindowSystemReportsFrames() && kind_ == Kind::Companion && mainForm_ && mainForm_ != this) {
+        // The main window is on the screen first, so that the window manager knows whose the
+        // companion is when it maps it (companions mapped before or together with their main
+        // window were minimised by some); they follow once the main window is on the screen.
+        if (!mainForm_->widget_->isVisible() || !mainForm_->TakenOn()) {
+            showPending_ = true;
+            return;
+        }
+        widget_->winId();
+        widget_->windowHandle()->setTransientParent(mainForm_->widget_->windowHandle());
+        platform::KeepOutOfTaskBar(widget_->winId());
+    }
+    if (WindowSystemReportsFrames() && kind_ == Kind::Main) platform::AskForMainWindowFrame(widget_->winId());
+    // A window the window manager minimised together with its main window, then hidden, would be
+    // mapped minimised again: shown is shown on the screen.
+    if (widget_->windowState() & Qt::WindowMinimized)
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
+    ShowCompanionsWhenTakenOn();
     if (WindowSystemReportsFrames() && !wakingWindowManager_) WakeWindowManagerUntilTakenOn(kFirstWakeDelayMs);
 }
 
@@ -280,14 +346,53 @@ void Form::WakeWindowManagerUntilTakenOn(int delayMs) {
 }
 
 void Form::Hide() {
+    showPending_ = false;
     if (widget_->isHidden()) return;
     widget_->hide();
 }
 
-bool Form::Visible() const { return widget_->isVisible(); }
+void Form::Activate() { widget_->activateWindow(); }
+
+void Form::KeepFocusWhileOthersShow() {
+    focusKeeper_ = this;
+    Activate();
+    // Long enough for a window manager to map what was shown with it, short enough that a
+    // window the user picks soon after keeps the focus.
+    QTimer::singleShot(kKeepFocusMs, widget_, [this] {
+        if (focusKeeper_ == this) focusKeeper_ = nullptr;
+    });
+}
+
+void Form::OnActivated() {
+    // Some window managers give a window they map the focus, or pass it on to a window that
+    // belongs to the activated one, whatever was asked for.
+    if (focusKeeper_ && focusKeeper_ != this) focusKeeper_->Activate();
+}
+
+void Form::ShowInactive() {
+    // The window manager is told that no user action asked for the window, so it leaves the focus
+    // where it is.
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    Show();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+bool Form::Visible() const { return widget_->isVisible() || showPending_; }
 
 Form::State Form::WindowState() const {
+    // Where the window manager reports it, minimised is what it says, not what was asked of it: a
+    // window manager may refuse, and the window is on the screen then.
+    if (wmReportsStates_ && widget_->internalWinId()) return iconic_ ? State::Minimized : State::Normal;
     return widget_->windowState() & Qt::WindowMinimized ? State::Minimized : State::Normal;
+}
+
+void Form::OnWindowManagerState() {
+    const std::optional<bool> iconic = platform::Iconic(widget_->internalWinId());
+    if (!iconic || *iconic == iconic_) return;
+    if (*iconic) RememberNormalPlace();
+    iconic_ = *iconic;
+    Placed();
+    OnWindowStateChanged();
 }
 
 void Form::SetWindowState(State s) {
@@ -299,6 +404,10 @@ void Form::SetWindowState(State s) {
             minimisePending_ = true;
             return;
         }
+        // A request the window manager refused leaves the toolkit believing the window minimised,
+        // and it would not ask again.
+        if (widget_->windowState() & Qt::WindowMinimized)
+            widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
         widget_->setWindowState(widget_->windowState() | Qt::WindowMinimized);
     } else {
         widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);

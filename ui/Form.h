@@ -60,6 +60,13 @@ public:
 
     void Show();
     void Hide();
+    // Asks for the keyboard focus for the window.
+    void Activate();
+    // Shows the window without taking the focus from where it is.
+    void ShowInactive();
+    // Takes the focus, and takes it back from any other form that the window manager activates
+    // within the next moment, as it maps the windows shown with this one.
+    void KeepFocusWhileOthersShow();
     // The window's own visible flag (a minimised window counts as visible).
     bool Visible() const;
     State WindowState() const;
@@ -79,10 +86,13 @@ public:
     // The window was minimised or restored, by the program, the user or the window manager.
     std::function<void()> WindowStateChanged;
 
-    // Kit-internal: called by the form's widget.
+    // Kit-internal: called by the form's widget, and by the watch on the window manager.
+    void OnWindowManagerState();
+    void OnActivated();
     void OnResized();
     void OnMovedOrShown();
-    // The real frame is not known yet, or a minimise waits for the window manager.
+    // The real frame is not known yet, or a minimise or the companions' show waits for the window
+    // manager.
     bool AwaitsWindowManager() const;
     void OnCloseRequest();
     void OnWindowStateChanged();
@@ -90,6 +100,10 @@ public:
 
 private:
     static inline uint64_t placements_ = 0;
+    // The first window with a title bar: the one the companions belong to.
+    static inline Form* mainForm_ = nullptr;
+    static inline Form* focusKeeper_ = nullptr;
+    static constexpr int kKeepFocusMs = 1000;
     void Resize_(double widthTwips, double heightTwips);
     void ApplySize(double widthTwips, double heightTwips);
     void CheckFrame();
@@ -97,6 +111,7 @@ private:
     // The window system has mapped the window: requests of its state reach the window manager.
     bool TakenOn() const;
     void MinimiseWhenTakenOn();
+    void ShowCompanionsWhenTakenOn();
     void WakeWindowManagerUntilTakenOn(int delayMs);
     static constexpr int kFirstWakeDelayMs = 500, kLastWakeDelayMs = 2000;
 
@@ -107,6 +122,11 @@ private:
     bool frameReported_ = false;
     bool tracksRealFrame_;
     bool minimisePending_ = false;
+    // Shown before the main window was: shown right after it.
+    bool showPending_ = false;
+    // The window manager reports WM_STATE (X11), and what it last reported.
+    bool wmReportsStates_ = false;
+    bool iconic_ = false;
     bool wakingWindowManager_ = false;
     std::string caption_;
     // The outer size last asked for, re-applied once when the real frame becomes known.

@@ -107,13 +107,16 @@ TEST(Docking, EveryCompanionStaysOnTheClocksScreenBesideTheClock) {
     struct Screen {
         const char* what;
         ScreenArea area;
+        // Room enough for the companions beside the clock and apart from one another wherever the
+        // clock is; on the smaller screens they may have to overlap one another, never the clock.
+        bool apart;
     };
     const Screen screens[] = {
-        {"netbook 1024 x 600", {0, 0, 15360, 9000}},
-        {"1366 x 768 with a panel at the bottom", {0, 0, 20490, 11520 - 420}},
-        {"1920 x 1080 at twice the scale", {0, 0, 14400, 8100}},
-        {"a second monitor of 1024 x 600 right of a 1920 x 1080 one", {28800, 0, 15360, 9000}},
-        {"a second monitor of 1366 x 768 left of the primary", {-20490, 4800, 20490, 11520}},
+        {"netbook 1024 x 600", {0, 0, 15360, 9000}, false},
+        {"1366 x 768 with a panel at the bottom", {0, 0, 20490, 11520 - 420}, true},
+        {"1920 x 1080 at twice the scale", {0, 0, 14400, 8100}, false},
+        {"a second monitor of 1024 x 600 right of a 1920 x 1080 one", {28800, 0, 15360, 9000}, false},
+        {"a second monitor of 1366 x 768 left of the primary", {-20490, 4800, 20490, 11520}, true},
     };
     for (const Screen& s : screens) {
         const ScreenArea& a = s.area;
@@ -128,6 +131,11 @@ TEST(Docking, EveryCompanionStaysOnTheClocksScreenBesideTheClock) {
                                            {p.AgeCalc.Left, p.AgeCalc.Top, 3480, 4365},
                                            {p.Calendar->Left, p.Calendar->Top, 3420, 3765}};
                 const WindowBox clockBox{clock.Left, clock.Top, clock.Width, clock.Height};
+                for (int k = 0; s.apart && k < 3; ++k)
+                    for (int m = k + 1; m < 3; ++m)
+                        EXPECT_FALSE(Overlap(boxes[k], boxes[m]))
+                            << s.what << ", clock at " << clock.Left << ", " << clock.Top << ": companions " << k
+                            << " and " << m << " cover each other";
                 for (const WindowBox& b : boxes) {
                     EXPECT_TRUE(Inside(b, a)) << s.what << ", clock at " << clock.Left << ", " << clock.Top
                                               << ": a companion at " << b.left << ", " << b.top << " leaves the screen";

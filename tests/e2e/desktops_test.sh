@@ -38,10 +38,12 @@ bad_output='Recursive repaint|Painter not active|paintEngine: Should no longer b
 start_clock() {
   clock_home "$binary" "$@"
   errors="$home/errors"
-  KRONAVEL_HOME="$home" "$home/kronavel" 2>"$errors" &
+  KRONAVEL_HOME="$home" "$home/kronavel" "${clock_args[@]}" 2>"$errors" &
   pid=$!
   started+=("$pid")
 }
+# The clock's arguments.
+clock_args=()
 
 # The title of a window, once it shows the time.
 ticked_title() { xdotool getwindowname "$1" 2>/dev/null | grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2}'; }
@@ -60,15 +62,17 @@ close_clock() {
   grep -q $'^Top=' "$home/Kronavel.ini" || fail "$what: the place was not stored"
 }
 
-# survive_starts N: N clocks started at once, each in a folder of its own with every companion
+# survive_starts N [AREA]: N clocks started at once, each in a folder of its own with every companion
 # open at the screen's right edge; each is taken on by the window manager, ticks on there and
-# closes well. A clock that painted inside its paint died within its first seconds.
+# closes well; with an area, all its windows are shown docked inside it. A clock that painted
+# inside its paint died within its first seconds.
 survive_starts() {
-  local n=$1 i first pids=() homes=() clocks=()
+  local n=$1 docked=${2:-} i first pids=() homes=() clocks=()
   for i in $(seq 1 "$n"); do
     work_clock="$work/start-$i"
     mkdir -p "$work_clock"
-    work="$work_clock" start_clock "[Position]" "Top=1500" "Left=16000" "Height=4455" "Options=1" "AgeCalc=1" "Kalender=1"
+    work="$work_clock" start_clock "[Position]" "Top=1500" "Left=$(((1920 - 297) * 15))" "Height=4455" \
+      "Options=1" "AgeCalc=1" "Kalender=1"
     pids+=("$pid") homes+=("$home")
   done
   pid=""
@@ -80,6 +84,7 @@ survive_starts() {
     wait_until "start $((i + 1)): the clock never ticked" ticked_title "$clock" >/dev/null
     first=$(ticked_title "$clock")
     wait_until "start $((i + 1)): the clock stopped ticking" title_differs "$clock" "$first"
+    [ -z "$docked" ] || wait_until "start $((i + 1)): the companions were not shown docked" docked_inside "${pids[$i]}" "$docked"
   done
   for i in $(seq 0 $((n - 1))); do
     pid=${pids[$i]} home=${homes[$i]} clock=${clocks[$i]} errors="${homes[$i]}/errors"
@@ -152,8 +157,124 @@ two_monitors() {
   xrandr --listmonitors | grep -q kv-small || fail "no second monitor"
 }
 
+# The window manager's hints read from the server: the clock may be minimised but not maximised,
+# and shows no box for either; a companion belongs to the clock and stays out of the task bar and
+# the pager; every window carries the program's icon.
+check_hints() {
+  local what=$1 motif functions c
+  motif=$(xprop -id "$clock" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+  IFS=', ' read -r _ functions _ <<<"$motif"
+  [ $((functions & 8)) != 0 ] || fail "$what: the clock's hints ($motif) forbid minimising it"
+  [ $((functions & 16)) = 0 ] || fail "$what: the clock's hints ($motif) allow maximising it"
+  has_icon "$clock" || fail "$what: the clock has no icon"
+  for c in $(companions_of "$pid"); do
+    [ "$(xprop -id "$c" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$clock")" ] ||
+      fail "$what: companion $c is not the clock's: $(xprop -id "$c" WM_TRANSIENT_FOR)"
+    xprop -id "$c" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$what: companion $c is in the task bar"
+    xprop -id "$c" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_PAGER || fail "$what: companion $c is in the pager"
+    has_icon "$c" || fail "$what: companion $c has no icon"
+  done
+}
+
+# Whether a window carries an icon (read whole: a reader that stops early breaks the pipe).
+has_icon() {
+  local icon
+  icon=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null)
+  [[ "$icon" == *"Icon ("* ]]
+}
+
+# The clock's window has the keyboard focus.
+clock_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$clock" ]; }
+companions_hidden() {
+  local c
+  for c in $(xdotool search --pid "$pid" 2>/dev/null); do
+    if is_companion "$c" && is_viewable "$c"; then return 1; fi
+  done
+}
+
+# minimise_and_restore WHAT AREA: the window manager minimises the clock (as its task bar or keys
+# would); the companions leave the screen; restored, they come back docked and the clock has the
+# focus.
+minimise_and_restore() {
+  local what=$1 area=$2
+  xdotool windowminimize "$clock"
+  wait_until "$what: the clock is $(wm_state_of "$clock"), not iconic" wm_state_is "$clock" Iconic
+  wait_until "$what: a companion stays on the screen beside the minimised clock" companions_hidden
+  wmctrl -i -a "$clock"
+  wait_until "$what: the clock did not come back" wm_state_is "$clock" Normal
+  wait_until "$what: the companions did not come back docked" docked_inside "$pid" "$area"
+  wait_until "$what: the focus is on $(xdotool getactivewindow), not on the clock" clock_active
+}
+
+# A maximise asked of a window manager that keeps to the hints leaves the clock as it was.
+refuse_maximise() {
+  local what=$1 before
+  before=$(outer_of "$clock")
+  wmctrl -i -r "$clock" -b add,maximized_vert,maximized_horz
+  # shellcheck disable=SC2317  # run by wait_until
+  back() { [ "$(outer_of "$clock")" = "$before" ] && ! xprop -id "$clock" _NET_WM_STATE | grep -q MAXIMIZED; }
+  wait_until "$what: maximised, the clock is at $(outer_of "$clock"), not $before" back
+}
+
+# started_minimised WHAT: the clock started by the session (WinStart with the flag) with every
+# companion stored open is iconic, its companions off the screen; restored, all come back docked.
+started_minimised() {
+  local what=$1 area=$2
+  clock_args=(WinStart)
+  start_clock "[Position]" "Top=1500" "Left=6000" "Height=4455" "Options=1" "AgeCalc=1" "Kalender=1" "WinStart=1" \
+    "[Orlo's Kronavel]" "WinStart=1"
+  clock_args=()
+  # shellcheck disable=SC2317  # run by wait_until
+  managed_clock() {
+    local w
+    for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+      if [ -n "$(wm_state_of "$w")" ] && ! is_companion "$w"; then echo "$w"; return 0; fi
+    done
+    return 1
+  }
+  wait_until "$what: no clock window managed" managed_clock >/dev/null
+  clock=$(managed_clock)
+  wait_until "$what: the clock is $(wm_state_of "$clock"), not iconic" wm_state_is "$clock" Iconic
+  wait_until "$what: a companion is on the screen beside the minimised clock" companions_hidden
+  wmctrl -i -a "$clock"
+  wait_until "$what: the clock did not come back" wm_state_is "$clock" Normal
+  wait_until "$what: the companions did not come back docked" docked_inside "$pid" "$area"
+  wait_until "$what: the focus is on $(xdotool getactivewindow), not on the clock" clock_active
+}
+
+# one_clock WHAT: a clock with every companion open at the screen's right edge, docked.
+one_clock() {
+  start_clock "[Position]" "Top=1500" "Left=$(((1920 - 297) * 15))" "Height=4455" "Options=1" "AgeCalc=1" "Kalender=1"
+  wait_until "$1: no clock window" clock_window_of "$pid" >/dev/null
+  clock=$(clock_window_of "$pid")
+  wait_until "$1: the companions were not shown docked" docked_inside "$pid" "0 0 1920 1080"
+}
+
 case "$check" in
-  kwin | i3) survive_starts 10 ;;
+  kwin)
+    survive_starts 10 "0 0 1920 1080"
+    one_clock kwin
+    check_hints kwin
+    minimise_and_restore kwin "0 0 1920 1080"
+    close_clock kwin
+    ;;
+  i3) survive_starts 10 ;;
+  icewm)
+    started_minimised icewm "0 0 1920 1080"
+    check_hints icewm
+    close_clock icewm
+    ;;
+  xfwm4)
+    one_clock xfwm4
+    check_hints xfwm4
+    minimise_and_restore xfwm4 "0 0 1920 1080"
+    refuse_maximise xfwm4
+    read -r left top _ <<<"$(outer_of "$clock")"
+    close_clock xfwm4
+    if ! grep -q $"^Left=$((left * 15))"$'\r$' "$home/Kronavel.ini" || ! grep -q $"^Top=$((top * 15))"$'\r$' "$home/Kronavel.ini"; then
+      fail "xfwm4: the place stored is not the clock's ($left, $top): $(cat "$home/Kronavel.ini")"
+    fi
+    ;;
   screens)
     edges 1024 600 1
     desktop_stop

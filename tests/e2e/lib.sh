@@ -52,9 +52,13 @@ window_of() {
   visible_window_of "$1"
 }
 
-# Whether a window is a companion: a utility window (its title, when it has none of its own, is
-# the program's name).
-is_companion() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_UTILITY; }
+# Whether a window is a companion: a dialog window of the clock's (its title, when it has none of its
+# own, is the program's name).
+is_companion() {
+  local type
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null)
+  [[ "$type" == *_NET_WM_WINDOW_TYPE_DIALOG* ]]
+}
 
 # The clock window of a process: its shown window that is no companion.
 clock_window_of() {
