@@ -8,6 +8,7 @@
 #include "calendar/Kalender.h"
 #include "clock/frmClock.h"
 #include "options/Opti.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Notifications.h"
 #include "platform/Screen.h"
@@ -41,6 +42,11 @@ public:
     }
 };
 
+// Where start-up put the clock window.
+struct {
+    double left = 0, top = 0;
+} startPlace;
+
 }  // namespace
 
 void CenterWindow(kit::Form& window) {
@@ -66,6 +72,7 @@ void LoadSettings() {
         clock.SetHeight(kDefaultClockHeight);
         CenterWindow(clock);
     }
+    startPlace = {clock.Left(), clock.Top()};
 
     if (s.peopleStored) Forms::AgeCalc().RestorePeople(s.userCount, s.userNames, s.lastUser, s.birth);
 
@@ -121,8 +128,12 @@ void StoreSettings() {
     s.secondsChime = chimes.Seconds;
     s.minutesChime = chimes.Minutes;
     s.hoursChime = chimes.Hours;
-    s.top = clock.Top();
-    s.left = clock.Left();
+    // A window system that does not tell a window where it is (Wayland) would have the frame's
+    // offset stored as the place, which puts the title bar above the screen at the next start:
+    // the place stays as it was set at start-up.
+    const bool placeKnown = platform::WindowPositionsKnown();
+    s.top = placeKnown ? clock.Top() : startPlace.top;
+    s.left = placeKnown ? clock.Left() : startPlace.left;
     s.height = clock.Height();
     s.controlsShown = clock.ControlsShown;
     s.optionsShown = clock.OptionsShown;

@@ -37,4 +37,7 @@ bool WaylandSocketPresent();
 // Whether the toolkit has its Wayland platform plugin.
 bool WaylandPlatformInstalled();
 
+// Whether the window system tells a program where its windows are (not so on Wayland).
+bool WindowPositionsKnown();
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStringList>
 
@@ -20,5 +21,7 @@ bool WaylandPlatformInstalled() {
     }
     return false;
 }
+
+bool WindowPositionsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace platform

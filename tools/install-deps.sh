@@ -14,11 +14,11 @@ desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # the session management library, for a session manager of the tests' own; man, to render the
 # manual page as users read it; the format and static analysis checks of the sources and of the
 # shell and Python scripts; the window managers the clock is tried under (kwin with its Breeze
-# frames, i3, IceWM, xfwm4 with the settings service it reads) and xrandr, which splits a virtual
-# display into two monitors.
+# frames, i3, IceWM, xfwm4 with the settings service it reads), xrandr, which splits a virtual
+# display into two monitors, and a headless Wayland compositor with Qt's Wayland platform.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   python3-dbus libsm-dev man-db clang-format clang-tidy shellcheck pyflakes3
-  kwin-x11 kwin-style-breeze i3-wm icewm xfwm4 xfconf x11-xserver-utils)
+  kwin-x11 kwin-style-breeze i3-wm icewm xfwm4 xfconf x11-xserver-utils weston qt6-wayland)
 # The benchmarks, which the test command runs briefly: Google Benchmark, xclock beside the clock,
 # the X damage extension for counting repaints.
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)
