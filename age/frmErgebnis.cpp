@@ -188,10 +188,9 @@ void frmErgebnis::Timer1_Timer() {
     // Fields that give no birth moment leave the figures of the last valid tick.
     if (!f) return;
     if (f->zodiac) ZodiacSign = *f->zodiac;
-    if (f->future) {
-        Label8.SetCaption("");
-        Label10.SetCaption("");
-    }
+    // The caption "Wochentag:" stays: it names the weekday shown beside it for a birth to come
+    // as well, and once emptied it never came back.
+    if (f->future) Label10.SetCaption("");
     // A label set to what it shows already costs nothing: only the seconds change every second.
     lblJahreAlt.SetCaption(std::to_string(f->years));
     lblMonateAlt.SetCaption(std::to_string(f->months));

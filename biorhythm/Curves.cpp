@@ -104,6 +104,40 @@ std::vector<Curve> GroupCurves(Group group, int64_t span) {
     return curves;
 }
 
+std::vector<CycleValue> GroupValuesAt(Group group, int64_t span, double x) {
+    // The legend beside the swatch of each colour.
+    static const std::pair<base::Rgb, const char*> kNames[] = {
+        {kRed, "physikalisch"},        {kGreen, "emotional"},
+        {kBlue, "intellektuell"},      {kYellow, "Leidenschaft"},
+        {kCyan, "Herrschaft"},         {kMagenta, "Weisheit"},
+        {{255, 200, 100}, "Intuitiv"}, {{255, 255, 255}, "Spirituell"},
+        {{100, 200, 255}, "Ästhetik"}, {{200, 255, 100}, "Selbstbewußtsein"}};
+    const std::vector<Curve> curves = GroupCurves(group, span);
+    std::vector<CycleValue> values;
+    for (const auto& [colour, name] : kNames) {
+        for (const Curve& c : curves) {
+            if (!(c.colour == colour) || c.points.empty() || x < c.points.front().x || x > c.points.back().x) continue;
+            // The points lie a twip apart: the nearest one is the curve at x.
+            const auto at = std::min_element(c.points.begin(), c.points.end(), [x](const Point& a, const Point& b) {
+                return std::abs(a.x - x) < std::abs(b.x - x);
+            });
+            const double percent = std::nearbyint((kZeroLineY - at->y) / kAmplitude * 100);
+            values.push_back({name, static_cast<int>(percent) + 0});
+            break;
+        }
+    }
+    return values;
+}
+
+std::string GroupValuesText(Group group, int64_t span, double x) {
+    std::string text;
+    for (const CycleValue& v : GroupValuesAt(group, span, x)) {
+        if (!text.empty()) text += ", ";
+        text += v.name + " " + std::to_string(v.percent) + " %";
+    }
+    return text;
+}
+
 std::string MomentText(int64_t chartDayNumber, double x) {
     // x / 240 days are x * 360 seconds.
     const int64_t seconds = std::llround(x * 360) - int64_t{kChartDateColumn} * 86400;

@@ -69,6 +69,18 @@ struct Curve {
 // The curves of a group in drawing order: later ones lie over earlier ones.
 std::vector<Curve> GroupCurves(Group group, int64_t span);
 
+// Each cycle of a group at x as the chart draws it, in percent of the scale (rounded, halves to
+// even), named as the legend names it, in the legend's order; a cycle no curve reaches at x is left
+// out.
+struct CycleValue {
+    std::string name;
+    int percent = 0;
+    friend bool operator==(const CycleValue&, const CycleValue&) = default;
+};
+std::vector<CycleValue> GroupValuesAt(Group group, int64_t span, double x);
+// The same as one text: "physikalisch 100 %, emotional 43 %, intellektuell 28 %".
+std::string GroupValuesText(Group group, int64_t span, double x);
+
 // The read-out under the mouse at x: the moment ChartDate - 16 + x / 240 days, as DD.MM.YYYY and,
 // unless it is midnight, a blank and HH:MM:SS (to the nearest second).
 std::string MomentText(int64_t chartDayNumber, double x);

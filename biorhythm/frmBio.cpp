@@ -239,6 +239,7 @@ frmBio::frmBio()
     // the close button; Escape closes the window as that button does.
     Picture1.SetTabStop(true);
     Picture1.SetAccessibleName("Diagramm");
+    Picture1.SetHeardOnEachChange();
     Picture1.KeyDown = [this](int& key, int) { Picture1_KeyDown(key); };
     Command1.SetCancel(true);
     kit::SetTabOrder({&Combo4, &Combo5, &Combo6, Label40.at(bio::kTodayLabel).get(), &Picture1,
@@ -246,6 +247,12 @@ frmBio::frmBio()
                       Label40.at(bio::kAstrologicalLabel).get(), &Command1});
 
     Command1.Click = [this] { Command1_Click(); };
+    // A chart date picked in the lists is drawn at once, so that the chart and its read-out never
+    // show another date than the lists.
+    for (kit::ComboBox* list : {&Combo4, &Combo5, &Combo6})
+        list->Click = [this] {
+            if (ChartType != 0 && !settingToday_) DrawGroup(static_cast<bio::Group>(ChartType), true);
+        };
     Picture1.MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
     MouseDown = [this](int, int, double x, double y) {
         dragStartX_ = x;
@@ -310,10 +317,13 @@ void frmBio::SetPerson(const std::string& day, const std::string& month, const s
 }
 
 void frmBio::SetChartDateToday() {
+    // "<<Heute" only sets the lists: the curves of today come with the next drawing.
+    settingToday_ = true;
     const platform::LocalTime now = platform::clock().Now();
     Combo5.SetText(std::to_string(now.month));
     Combo6.SetText(std::to_string(now.year));
     Combo4.SetText(std::to_string(now.day));
+    settingToday_ = false;
 }
 
 void frmBio::Label40_Click(int index) {
@@ -356,11 +366,13 @@ void frmBio::DrawGroup(bio::Group group, bool quiet) {
         Picture1.Polyline(points, kit::Rgb(curve.colour.r, curve.colour.g, curve.colour.b));
     }
     drawn_ = wanted;
-    // A screen reader hears which cycles the chart shows, by the label that draws them.
-    Picture1.SetAccessibleName(Label40.at(bio::LabelOfGroup(group))->Caption());
     Label20.SetVisible(true);
     Label39.SetVisible(true);
     Label21.SetVisible(true);
+    // The read-out stands where it stood, for the new date and group.
+    ShowMomentAt(readOutX_);
+    for (const auto& [index, label] : Label40)
+        if (bio::GroupOfLabel(index)) label->SetPressed(index == bio::LabelOfGroup(group));
 }
 
 // The day grid, the chart date's column and the zero line, under the curves.
@@ -391,7 +403,13 @@ void frmBio::Picture1_MouseMove(double x, double y) {
 void frmBio::ShowMomentAt(double x) {
     readOutX_ = x;
     Label20.SetCaption(bio::MomentText(ChartDate, x));
-    Picture1.SetAccessibleDescription(Label20.Caption());
+    // A screen reader hears the chart by a name that follows the read-out: the group, the moment
+    // and each cycle's value there, heard anew at each step of the arrows.
+    if (ChartType != 0) {
+        const auto group = static_cast<bio::Group>(ChartType);
+        Picture1.SetAccessibleName(Label40.at(bio::LabelOfGroup(group))->Caption() + ", " + Label20.Caption() + ": " +
+                                   bio::GroupValuesText(group, ChartDate - BirthDate, x));
+    }
 }
 
 void frmBio::Picture1_KeyDown(int& key) {

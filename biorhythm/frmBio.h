@@ -91,6 +91,8 @@ private:
     // Where the read-out stands: the chart date's column until the mouse or a key moves it.
     double readOutX_ = bio::kChartDateColumn * bio::kDayWidth;
     double dragStartX_ = 0, dragStartY_ = 0;
+    // Set while "<<Heute" sets the chart date's lists, which it does not draw.
+    bool settingToday_ = false;
     // What the chart shows: a repaint with the same lists draws nothing new.
     struct Drawn {
         int type;

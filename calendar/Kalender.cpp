@@ -320,6 +320,7 @@ void Kalender::TurnToToday() {
     CurrentDay = NumberOf(day);
     DayFilePath = PathOf(CurrentDay);
     LoadDayEntry();
+    NameDayBoxes();
 }
 
 void Kalender::TurnToNewDay() {
@@ -368,6 +369,7 @@ void Kalender::TakeMarkedDay() {
     Label1.SetCaption(DayAndMonth(std::to_string(day), TextMonth.Caption()));
     DayFilePath = PathOf(day);
     LoadDayEntry();
+    NameDayBoxes();
 }
 
 void Kalender::WeekStartSwitch() {
@@ -393,6 +395,16 @@ void Kalender::ClearDay() {
     DayFilePath.clear();
     Text1.SetText("");
     Text2.SetText("00:00");
+    NameDayBoxes();
+}
+
+void Kalender::NameDayBoxes() {
+    // A screen reader tells which day the boxes belong to, or that what is typed there is kept
+    // for no day.
+    const std::string day =
+        DayFilePath.empty() ? "kein Tag gewählt" : FullDateText(YearScroll.Value(), MonthScroll.Value(), CurrentDay);
+    Text1.SetAccessibleDescription(day);
+    Text2.SetAccessibleDescription(day);
 }
 
 void Kalender::SelectDay(int index) {
@@ -410,6 +422,7 @@ void Kalender::TakeDay(int index) {
     MarkedDay = CurrentDay;
     DayFilePath = PathOf(CurrentDay);
     LoadDayEntry();
+    NameDayBoxes();
     DayBoxTouched();
 }
 
@@ -470,7 +483,9 @@ void Kalender::Command3_Click() {
     DayFilePath.clear();
     Text2.SetText("00:00");
     DeleteDayFile(path);
-    // "X" went with the day panel: the grid says the day, now without its entry.
+    NameDayBoxes();
+    // "X" went with the day panel: the grid says what happened, and the day now without its entry.
+    DayGrid.AnnounceWithNote("Eintrag gelöscht");
     DayGrid.SetFocus();
 }
 
@@ -500,7 +515,12 @@ void Kalender::FindEntry(int index) {
         } else {
             // The boxes are empty already; a note typed now is stored for that day.
             DayFilePath = path;
+            // The end of the range is shown as the search's result: the user hears that it is
+            // no entry.
+            DayGrid.AnnounceWithNote(index == 1 ? "Kein weiterer Eintrag bis " + Text3[1].Text()
+                                                : "Kein früherer Eintrag seit " + Text3[0].Text());
         }
+        NameDayBoxes();
         // The grid tells the day found, where the user goes on.
         DayGrid.SetFocus();
     }

@@ -120,6 +120,8 @@ private:
     // Month header shown, no day current, both boxes back to empty: touches no file.
     void ClearDay();
     void ShowPanel(bool dayPanel);
+    // The note and alarm boxes described by the day they belong to.
+    void NameDayBoxes();
     void MoveMark(int cell);
     // The day of the cell becomes current with its entry, as a press on it does, the focus aside.
     void TakeDay(int index);

@@ -20,6 +20,7 @@
 #include "platform/Screen.h"
 #include "settings/Commands.h"
 #include "settings/Schema.h"
+#include "ui/Announce.h"
 #include "ui/WindowKeys.h"
 
 #include <cmath>
@@ -369,6 +370,8 @@ void frmClock::Timer2_Timer() {
         UpdateNow();
         ResWave::PlayResWave("alarm");
     }
+    // A screen reader says it once, as it begins, wherever the user's focus is.
+    if (check.Ring && !AlarmRinging) kit::Announce(*this, "Alarm " + Options().AlarmTimeText());
     AlarmRinging = check.Ring;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Process.h"
 #include "settings/Commands.h"
 #include "settings/Schema.h"
+#include "ui/Announce.h"
 #include "ui/WindowKeys.h"
 
 using kit::Rgb;
@@ -65,6 +66,7 @@ Opti::Opti()
     HScroll1.Move(120, 795, 1290, 225);
     HScroll1.SetSmallChange(1);
     HScroll1.SetLargeChange(50);
+    HScroll1.SetAccessibleName("Alarm in Minuten");
     Label1.Move(120, 1065, 495, 255);
     Label1.SetBorder(true);
     Label1.SetAlignment(kit::Alignment::Center);
@@ -149,16 +151,27 @@ void Opti::HScroll1_Change() {
     Label2.SetCaption(std::string(t.Unit));
     Label1.SetCaption(t.Count);
     txtAlarmTime.SetText(t.AlarmTime);
+    // A screen reader hears the time the bar sets, with its units, at each step.
+    HScroll1.SetAccessibleName("Alarm in " + t.Count + " " + std::string(t.Unit) + ", um " + t.AlarmTime + " Uhr");
 }
 
 void Opti::Tbutton() {
     const options::TbuttonResult r = options::Tbutton(cmdTimer.Caption(), stopwatch_, platform::clock().TickCount());
     switch (r.Command) {
-        case options::StopwatchCommand::Start: kit::Raise(StopwatchStarted); break;
-        case options::StopwatchCommand::Stop: kit::Raise(StopwatchStopped); break;
+        case options::StopwatchCommand::Start:
+            kit::Raise(StopwatchStarted);
+            kit::Announce(*this, "gestartet");
+            break;
+        case options::StopwatchCommand::Stop:
+            kit::Raise(StopwatchStopped);
+            // The time it stopped at is heard once; the running figure is not announced at every
+            // change.
+            kit::Announce(*this, "gestoppt bei " + lblTimer.Caption());
+            break;
         case options::StopwatchCommand::Reset:
             ShowStopwatchTime();
             kit::Raise(StopwatchReset);
+            kit::Announce(*this, "zurückgesetzt");
             break;
         case options::StopwatchCommand::None: break;
     }

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace kit {
 namespace {
@@ -112,8 +113,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const CellGrid* g = Grid();
-        if (t == QAccessible::Description && g && g->CellDescription && Index() >= 0)
-            return QString::fromStdString(g->CellDescription(Index()));
+        if (t == QAccessible::Description && g && Index() >= 0)
+            return QString::fromStdString(g->HeardDescription(Index()));
         return QAccessibleWidget::text(t);
     }
 
@@ -154,6 +155,15 @@ private:
 class ButtonAccount final : public QAccessibleWidget {
 public:
     explicit ButtonAccount(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const auto* label = dynamic_cast<const Label*>(ControlOf(widget())); label && label->IsToggle()) {
+            s.checkable = true;
+            s.checked = label->Pressed();
+        }
+        return s;
+    }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
@@ -201,8 +211,11 @@ public:
         QString value = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
         if (t == QAccessible::Value) return value;
         if (t == QAccessible::Name) {
+            // A list says what it holds with its name ("Monat 3"): a screen reader reads a focused
+            // combo box by its name alone. A box with a text of its own is read with that text.
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? value : name;
+            if (name.isEmpty()) return value;
+            return Combo()->isEditable() || value.isEmpty() ? name : name + QLatin1Char(' ') + value;
         }
         return QAccessibleWidget::text(t);
     }
@@ -219,6 +232,33 @@ private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A top-level window: a frame called by its title (the clock's is the time and the date) or by the
+// name a companion without a title is given.
+class WindowAccount final : public QAccessibleWidget {
+public:
+    explicit WindowAccount(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+constexpr const char* kReadOutStep = "kvReadOutStep";
+
+// A picture whose name is what it shows at the moment (the chart and its read-out): its value
+// counts the changes, so that each one reaches a screen reader as a change of value, after which
+// it reads the focused picture by its name.
+class ReadOutAccount final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ReadOutAccount(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return widget()->property(kReadOutStep).toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
 QAccessibleInterface* Account(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
@@ -229,6 +269,9 @@ QAccessibleInterface* Account(const QString&, QObject* object) {
         case AccessibleKind::Cell: return new CellAccount(w);
         case AccessibleKind::Button: return new ButtonAccount(w);
         case AccessibleKind::LiveFigure: return new LiveFigureAccount(w);
+        case AccessibleKind::Window: return new WindowAccount(w);
+        case AccessibleKind::ReadOut: return new ReadOutAccount(w);
+        case AccessibleKind::Notification: return new QAccessibleWidget(w, QAccessible::Notification);
         case AccessibleKind::ComboBox:
             if (qobject_cast<QComboBox*>(w)) return new ComboBoxAccount(w);
             return nullptr;
@@ -250,6 +293,13 @@ void SetAccessibleKind(QWidget* w, AccessibleKind kind) {
     // Qt's own kind: the next question makes one of ours.
     if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(w))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+}
+
+void ReadOutChanged(QWidget* w) {
+    w->setProperty(kReadOutStep, w->property(kReadOutStep).toInt() + 1);
+    if (!QAccessible::isActive() || !w->hasFocus()) return;
+    QAccessibleValueChangeEvent e(w, w->property(kReadOutStep));
+    QAccessible::updateAccessibility(&e);
 }
 
 Control* ControlOf(const QWidget* w) {

@@ -7,18 +7,24 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace kit {
 
-// Taking the focus, the grid tells a screen reader which of its cells is current.
+// Taking the focus, the grid tells a screen reader which of its cells is current: after Qt has
+// told of the grid itself, so that the cell is what is heard last.
 class CellGrid::FocusWatch final : public QObject {
 public:
     explicit FocusWatch(CellGrid& grid) : grid_(grid) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) grid_.AnnounceCurrent(grid_.current_);
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] {
+                if (grid_.HasFocus()) grid_.AnnounceCurrent(grid_.current_);
+            });
+        if (e->type() == QEvent::FocusOut) grid_.note_.clear();
         return false;
     }
 
@@ -53,8 +59,17 @@ void CellGrid::SetCurrentCell(int index) {
     if (index < -1 || index >= static_cast<int>(cells_.size()) || index == current_) return;
     const int before = current_;
     current_ = index;
+    note_.clear();
     AnnounceCurrent(before);
     if (HasFocus()) RefreshFocusMark();
+}
+
+void CellGrid::AnnounceWithNote(const std::string& note) { note_ = note; }
+
+std::string CellGrid::HeardDescription(int cell) const {
+    std::string d = CellDescription ? CellDescription(cell) : std::string();
+    if (cell == current_ && !note_.empty()) d = d.empty() ? note_ : note_ + ": " + d;
+    return d;
 }
 
 void CellGrid::AnnounceCurrent(int before) {

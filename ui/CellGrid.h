@@ -30,6 +30,11 @@ public:
 
     // What a screen reader reads after a cell's name (its caption), asked for when it reads it.
     std::function<std::string(int cell)> CellDescription;
+    // Said before the current cell's description while the grid has the focus: what led there
+    // ("Eintrag gelöscht"). A new current cell, or the focus leaving the grid, drops it.
+    void AnnounceWithNote(const std::string& note);
+    // The description a screen reader hears of a cell: the note first for the current one.
+    std::string HeardDescription(int cell) const;
 
 private:
     class FocusWatch;
@@ -39,6 +44,7 @@ private:
     std::vector<Label*> cells_;
     int columns_;
     int current_ = -1;
+    std::string note_;
     std::unique_ptr<FocusWatch> focusWatch_;
 };
 

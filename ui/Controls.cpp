@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,6 +236,8 @@ void Control::SetAccessibleDescription(const std::string& text) {
     if (widget_->accessibleDescription() != q) widget_->setAccessibleDescription(q);
 }
 
+void Control::SetHeardOnEachChange() { SetAccessibleKind(widget_, AccessibleKind::ReadOut); }
+
 void Control::SetToolTip(const std::string& text) {
     toolTip_ = text;
     widget_->setToolTip(Q(text));
@@ -266,7 +269,12 @@ void Control::UpdateAccessibleName() {
     }
     // Setting the name tells a listening screen reader that it changed: only when it did.
     const QString q = Q(name);
-    if (widget_->accessibleName() != q) widget_->setAccessibleName(q);
+    if (widget_->accessibleName() != q) {
+        widget_->setAccessibleName(q);
+        if (widget_->property("kvAccessibleKind").toInt() == static_cast<int>(AccessibleKind::ReadOut) &&
+            widget_->property("kvAccessibleKind").isValid())
+            ReadOutChanged(widget_);
+    }
     // A combo box's list and text field take the focus too: they bear the box's name.
     if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
         if (QLineEdit* field = combo->lineEdit(); field && field->accessibleName() != q) field->setAccessibleName(q);
@@ -354,6 +362,17 @@ void Label::SetPressable() {
     pressable_ = true;
     SetTabStop(true);
     SetAccessibleKind(Widget(), AccessibleKind::Button);
+}
+
+void Label::SetPressed(bool pressed) {
+    toggle_ = true;
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent e(Widget(), changed);
+    QAccessible::updateAccessibility(&e);
 }
 
 void Label::SetLiveReading(const std::string& unit) {

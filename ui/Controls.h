@@ -75,6 +75,9 @@ public:
     // What a screen reader reads after the name: a fuller account of what the control shows. Without
     // one it is the tooltip.
     void SetAccessibleDescription(const std::string& text);
+    // A control whose name tells what it shows at the moment (a chart's read-out): each new name
+    // set is heard at once while the control has the focus.
+    void SetHeardOnEachChange();
     void SetFont(const Font& f);
     Colour ForeColor() const { return fore_; }
     void SetForeColor(Colour c);
@@ -135,6 +138,11 @@ public:
     // A label that acts as a button: a Tab stop, pressed with Space or Enter as with a click, heard
     // as a button by its caption.
     void SetPressable();
+    // A pressable label that stands for one of several choices: pressed while its choice is the
+    // one in force, heard as a toggle that is pressed or not.
+    void SetPressed(bool pressed);
+    bool Pressed() const { return pressed_; }
+    bool IsToggle() const { return toggle_; }
     // A figure that changes from moment to moment: a screen reader reads it with its unit
     // ("43 Jahre") whenever it asks, and is not told of every change.
     void SetLiveReading(const std::string& unit);
@@ -153,6 +161,8 @@ protected:
 private:
     std::string caption_;
     bool pressable_ = false;
+    bool pressed_ = false;
+    bool toggle_ = false;
 };
 
 class CommandButton final : public Control {

@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 
 #include "platform/WindowManager.h"
+#include "ui/Accessible.h"
 #include "ui/CanvasWidget.h"
 
 #include <QCloseEvent>
@@ -117,6 +118,7 @@ Form::Form(std::string name, Kind kind, ScaleMode scale, Colour back)
       tracksRealFrame_(kind == Kind::Main && WindowSystemReportsFrames()) {
     AttachWidget(widget_);
     widget_->setObjectName(QString::fromStdString(name_));
+    SetAccessibleKind(widget_, AccessibleKind::Window);
     if (kind == Kind::Main) {
         widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     } else {

@@ -92,15 +92,15 @@ TEST_F(AgeWindow, FieldsThatGiveNoMomentKeepTheLastFiguresAndTheTicksGoOn) {
     EXPECT_TRUE(Age().Timer1.Enabled());
 }
 
-TEST_F(AgeWindow, AFutureBirthEmptiesTheWeekdayCaptionForGood) {
+TEST_F(AgeWindow, AFutureBirthKeepsTheWeekdayCaption) {
     Birth("1", "1", "29");  // 2029
     Age().Timer1.Fire();
-    EXPECT_EQ(Age().Label8.Caption(), "");
+    EXPECT_EQ(Age().Label8.Caption(), "Wochentag:");
     EXPECT_EQ(Age().Label10.Caption(), "");
     EXPECT_EQ(Age().Label14.Caption(), "Montag");
     Birth("1", "1", "67");
     Age().Timer1.Fire();
-    EXPECT_EQ(Age().Label8.Caption(), "");
+    EXPECT_EQ(Age().Label8.Caption(), "Wochentag:");
     EXPECT_EQ(Age().Label14.Caption(), "Sonntag");
 }
 

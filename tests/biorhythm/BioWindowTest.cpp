@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <regex>
+
 namespace {
 
 using platform::LocalTime;
@@ -338,7 +340,7 @@ TEST_F(BioWindow, TabGoesThroughTheDateTheChartTheGroupsAndTheCloseButton) {
         {&Bio().Combo4, "Tag"}, {&Bio().Combo5, "Monat"}, {&Bio().Combo6, "Jahr"}};
     for (const auto& [list, name] : lists) {
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list->Widget());
-        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), name);
+        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), name + (" " + list->Text()));
         EXPECT_EQ(heard->text(QAccessible::Value).toStdString(), list->Text());
     }
     for (const kit::Control* held :
@@ -363,7 +365,8 @@ TEST_F(BioWindow, TheArrowsMoveTheReadOutFromDayToDayWithinTheChart) {
     for (const auto& m : moves) {
         for (int i = 0; i < m.times; ++i) PressKey(chart, m.key);
         EXPECT_EQ(Bio().Label20.Caption(), m.moment);
-        EXPECT_EQ(chart->accessibleDescription().toStdString(), m.moment);
+        EXPECT_EQ(chart->accessibleName().toStdString().substr(0, 28), std::string("Primärer Zyklus, ") + m.moment)
+            << "heard by its name, which follows the read-out";
     }
     // From where the mouse left it, the next key goes on to the next day's beginning.
     MoveTo(chart, {264, 152});
@@ -371,6 +374,33 @@ TEST_F(BioWindow, TheArrowsMoveTheReadOutFromDayToDayWithinTheChart) {
     PressKey(chart, Qt::Key_Right);
     EXPECT_EQ(Bio().Label20.Caption(), "16.06.2009");
     EXPECT_TRUE(Bio().Picture1.HasFocus());
+}
+
+TEST_F(BioWindow, TheChartIsHeardWithTheReadOutsDateAndEachCycleAndTheGroupSwitchInForce) {
+    StartAt({2009, 6, 15, 10, 0, 0, 0});
+    Open();
+    const auto heard = [this] { return Bio().Picture1.Widget()->accessibleName().toStdString(); };
+    const auto pressed = [this](int index) {
+        return QAccessible::queryAccessibleInterface(Group(index))->state().checked != 0;
+    };
+    const std::regex primary(
+        "Primärer Zyklus, 15\\.06\\.2009: physikalisch -?\\d+ %, emotional -?\\d+ %, intellektuell -?\\d+ %");
+    EXPECT_TRUE(std::regex_match(heard(), primary)) << heard();
+    EXPECT_TRUE(pressed(11));
+    EXPECT_FALSE(pressed(10));
+    ASSERT_TRUE(Bio().Picture1.SetFocus());
+    PressKey(Bio().Picture1.Widget(), Qt::Key_Right);
+    EXPECT_NE(heard().find("16.06.2009: physikalisch"), std::string::npos) << heard();
+    // Another group: the switch pressed is the one in force, the read-out stays on its day.
+    Click(Group(10));
+    EXPECT_TRUE(pressed(10));
+    EXPECT_FALSE(pressed(11));
+    EXPECT_EQ(heard().rfind("Sekundärer Zyklus, 16.06.2009: Leidenschaft ", 0), 0u) << heard();
+    // Another month picked in the list: the chart and its read-out follow at once.
+    Bio().Combo5.PerformPick(6);
+    EXPECT_EQ(Bio().Label20.Caption(), "16.07.2009");
+    EXPECT_EQ(heard().rfind("Sekundärer Zyklus, 16.07.2009: ", 0), 0u) << heard();
+    EXPECT_EQ(Bio().ChartDate, KalenderModul::DayNumber(2009, 7, 15));
 }
 
 TEST_F(BioWindow, EscapeClosesTheChartAsItsCloseButtonDoes) {

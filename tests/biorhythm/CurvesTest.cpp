@@ -114,6 +114,26 @@ TEST(Curves, ASecondaryCurveIsTheMeanOfItsTwoPrimaryWaves) {
 }
 
 // Each group switch draws its own group, and a repaint finds the switch of the group it shows.
+TEST(Curves, EachCycleReadAtAColumnAsTheChartDrawsIt) {
+    using V = bio::CycleValue;
+    // On the birth date every cycle rises through zero at 4080; 5.5 days on the 23-day cycle tops.
+    EXPECT_EQ(bio::GroupValuesAt(Group::Primary, 0, 4080),
+              (std::vector<V>{{"physikalisch", 0}, {"emotional", 0}, {"intellektuell", 0}}));
+    EXPECT_EQ(bio::GroupValuesAt(Group::Primary, 0, 5400)[0], (V{"physikalisch", 100}));
+    // Left of the birth the reverse curves are read.
+    EXPECT_EQ(bio::GroupValuesAt(Group::Primary, 0, 4080 - 1320)[0], (V{"physikalisch", -100}));
+    // Each group in its legend's order, the astrological four too.
+    const auto names = [](Group g) {
+        std::vector<std::string> n;
+        for (const V& v : bio::GroupValuesAt(g, 9000, 3840)) n.push_back(v.name);
+        return n;
+    };
+    EXPECT_EQ(names(Group::Secondary), (std::vector<std::string>{"Leidenschaft", "Herrschaft", "Weisheit"}));
+    EXPECT_EQ(names(Group::Astrological),
+              (std::vector<std::string>{"Intuitiv", "Spirituell", "Ästhetik", "Selbstbewußtsein"}));
+    EXPECT_EQ(bio::GroupValuesText(Group::Primary, 0, 4080), "physikalisch 0 %, emotional 0 %, intellektuell 0 %");
+}
+
 TEST(GroupLabels, EachGroupHasOneLabelAndBack) {
     for (const Group g : {Group::Primary, Group::Secondary, Group::Astrological})
         EXPECT_EQ(bio::GroupOfLabel(bio::LabelOfGroup(g)), g) << static_cast<int>(g);

@@ -636,7 +636,7 @@ TEST_F(KitKeys, AComboBoxIsCalledByItsNameAndItsListAndFieldBearIt) {
     EXPECT_EQ(heard->role(), QAccessible::ComboBox);
     EXPECT_EQ(heard->text(QAccessible::Name), "2") << "without a name of its own, what it shows";
     list.SetAccessibleName("Tag");
-    EXPECT_EQ(heard->text(QAccessible::Name), "Tag");
+    EXPECT_EQ(heard->text(QAccessible::Name), "Tag 2") << "a screen reader reads a focused list by its name";
     EXPECT_EQ(heard->text(QAccessible::Value), "2");
     ASSERT_EQ(heard->childCount(), 1);
     EXPECT_EQ(heard->child(0)->text(QAccessible::Name), "Tag");
