@@ -73,7 +73,7 @@ grep -qx "Sonntag" "$home/announced" || fail "the weekday of the birth was not t
 
 # --- The chart on today's date, its groups pressed with Space, its read-out moved with the arrows.
 tab_to "push button|Biorhythmus"
-press space "combo box|Tag"
+press space "combo box|Tag [0-9]*"
 wait_until "the chart did not open" window_of_width "$pid" 536 >/dev/null
 bio=$(window_of_width "$pid" 536)
 read -r bx by <<<"$(origin_of "$bio")"
@@ -92,17 +92,19 @@ drawn() {
 }
 wait_until "today's primary cycles are not drawn: red, yellow, orange $(chart_colours)" drawn primary
 heard_of "$pid" --showing | grep -q "The Entered date is not valid" && fail "the chart opened with the message"
-[ "$(heard_of "$pid" --showing | grep -cE '^combo box\|(Tag|Monat|Jahr)$')" = 3 ] || fail "the date lists are not heard by their names"
+[ "$(heard_of "$pid" --showing | grep -cE '^combo box\|(Tag|Monat|Jahr) [0-9]+$')" = 3 ] ||
+  fail "the date lists are not heard by their names and values"
 
 for group in "Sekundärer Zyklus:secondary" "Astrologischer Zyklus:astrological" "Primärer Zyklus:primary"; do
   tab_to "push button|${group%:*}"
   xdotool key space
   wait_until "Space on ${group%:*} did not draw it: red, yellow, orange $(chart_colours)" drawn "${group#*:}"
 done
-heard_of "$pid" --showing | grep -qxF "filler|Primärer Zyklus" || fail "the chart is not heard as the primary cycles"
+heard_of "$pid" --showing | grep -q "^image|Primärer Zyklus, " || fail "the chart is not heard as the primary cycles"
 
-tab_to "filler|Primärer Zyklus"
-read_out() { heard_of "$pid" --state focused --described | grep '^filler|Primärer Zyklus|' | cut -d'|' -f3; }
+tab_to "image|Primärer Zyklus, *"
+# The moment the chart is heard at, from its name: "Primärer Zyklus, 06.03.2026: physikalisch ...".
+read_out() { focused_in "$pid" | sed -n 's/^image|Primärer Zyklus, \([0-9.]*\): physikalisch .*/\1/p'; }
 read_out_is() { [ "$(read_out)" = "$1" ] && heard_of "$pid" --showing | grep -qxF "label|$1"; }
 xdotool key Right
 wait_until "Right did not move the read-out to tomorrow: $(read_out)" read_out_is "$(date -d tomorrow +%d.%m.%Y)"

@@ -115,7 +115,8 @@ wait_until "no primary cycles: red, green, blue, yellow $(chart_colours)" primar
 click_in "$bio" 300 374  # "Sekundärer Zyklus"
 secondary() { read -r red _ _ yellow <<<"$(chart_colours)"; [ "$red" = 0 ] && [ "$yellow" -gt 200 ]; }
 wait_until "the secondary group was not drawn: red, green, blue, yellow $(chart_colours)" secondary
-wait_until "the chart is not heard as the secondary cycles" hears 'filler|Sekundärer Zyklus'
+hears_chart() { heard && grep -q "^image|$1, " "$home/heard"; }
+wait_until "the chart is not heard as the secondary cycles" hears_chart 'Sekundärer Zyklus'
 
 # X 3960 and Y 2280 in the chart: the chart date at noon, 0 %; X 3840 and Y 120: the date, 100 %.
 xdotool mousemove $((bx + 8 + 264)) $((by + 38 + 152))
