@@ -80,7 +80,7 @@ TEST(InstanceLock, TheSameFolderThroughABindMountIsTheSameCopy) {
 // in one character.
 class NobodyHolding {
 public:
-    explicit NobodyHolding(const std::function<char()>& take) {
+    explicit NobodyHolding(const std::function<char()>& take, uid_t uid = kNobody, gid_t group = kNobody) {
         int ready[2], go[2];
         EXPECT_EQ(::pipe(ready), 0);
         EXPECT_EQ(::pipe(go), 0);
@@ -88,7 +88,7 @@ public:
         if (child_ == 0) {
             ::close(ready[0]);
             ::close(go[1]);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+            if (::setgroups(1, &group) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(99);
             const char got = take();
             [[maybe_unused]] auto w = ::write(ready[1], &got, 1);
             char c;
@@ -103,14 +103,16 @@ public:
     }
     // Takes the folder's lock as the program does, with the given runtime folder (none when empty):
     // 'h' when it holds one, 'n' when it runs without one, 'r' when it was refused.
-    NobodyHolding(const std::string& folder, const std::string& runtime)
-        : NobodyHolding([folder, runtime] {
-              if (runtime.empty()) ::unsetenv("XDG_RUNTIME_DIR");
-              else ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-              // Held until the child ends.
-              auto* lock = new std::optional<platform::InstanceLock>(platform::InstanceLock::Acquire(folder));
-              return *lock && (*lock)->Held() ? 'h' : *lock ? 'n' : 'r';
-          }) {}
+    NobodyHolding(const std::string& folder, const std::string& runtime, uid_t uid = kNobody, gid_t group = kNobody)
+        : NobodyHolding(
+              [folder, runtime] {
+                  if (runtime.empty()) ::unsetenv("XDG_RUNTIME_DIR");
+                  else ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+                  // Held until the child ends.
+                  auto* lock = new std::optional<platform::InstanceLock>(platform::InstanceLock::Acquire(folder));
+                  return *lock && (*lock)->Held() ? 'h' : *lock ? 'n' : 'r';
+              },
+              uid, group) {}
     ~NobodyHolding() {
         ::close(go_);
         ::waitpid(child_, nullptr, 0);
@@ -227,6 +229,57 @@ TEST(FakeClock, ScopedClockPutsTheSystemClockBack) {
         EXPECT_EQ(platform::clock().Now().year, 1999);
     }
     EXPECT_GE(platform::clock().Now().year, 2024);
+}
+
+// A FIFO planted as the lock file neither stops the clock in open() nor keeps it out: it is
+// replaced by a proper lock. Deleting the lock file while a clock runs lets no second one in.
+TEST(InstanceLock, APlantedOrDeletedLockFileNeitherHangsNorDoublesTheClock) {
+    testing_support::TempDir dir;
+    const std::string home = dir / "home", lock = home + "/" + platform::InstanceLock::kFileName;
+    std::filesystem::create_directory(home);
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+    auto first = platform::InstanceLock::Acquire(home);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(first->Held());
+    EXPECT_TRUE(std::filesystem::is_regular_file(lock));
+    EXPECT_FALSE(platform::InstanceLock::Acquire(home).has_value());
+    std::filesystem::remove(lock);
+    EXPECT_FALSE(platform::InstanceLock::Acquire(home).has_value());
+    EXPECT_FALSE(platform::InstanceLock::Acquire(dir / "home/.").has_value());
+}
+
+// A folder shared by a group: a member whose lock file lacks the group's rights (made by hand with
+// 600, 644 or 000) keeps the next member out all the same, and a folder the user may not write
+// has one clock without a runtime folder.
+TEST(InstanceLock, OneClockPerFolderForEveryoneWhoMayUseIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as two members of a group";
+    constexpr uid_t kMember = 65533;
+    constexpr gid_t kShared = 65532;
+    testing_support::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string shared = dir / "shared", lock = shared + "/" + platform::InstanceLock::kFileName;
+    std::filesystem::create_directory(shared);
+    ::chown(shared.c_str(), kMember, kShared);
+    ::chmod(shared.c_str(), 02770);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0644}, mode_t{0000}}) {
+        std::filesystem::remove(lock);
+        const int made = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0600);
+        ASSERT_GE(made, 0);
+        ::fchown(made, kMember, kShared);
+        ::fchmod(made, mode);
+        ::close(made);
+        NobodyHolding first(shared, "", kMember, kShared);
+        EXPECT_EQ(first.got(), 'h') << std::oct << mode;
+        NobodyHolding second(shared, "", kNobody, kShared);
+        EXPECT_EQ(second.got(), 'r') << std::oct << mode;
+    }
+    // Read-only to the user, and no runtime folder: the folder's own lock still counts.
+    const std::string readOnly = dir / "read-only";
+    std::filesystem::create_directory(readOnly);
+    NobodyHolding first(readOnly, "");
+    EXPECT_EQ(first.got(), 'h');
+    NobodyHolding second(readOnly, "");
+    EXPECT_EQ(second.got(), 'r');
 }
 
 }  // namespace
