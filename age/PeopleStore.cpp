@@ -3,9 +3,12 @@
 #include "age/PeopleStore.h"
 
 #include "base/Codepage.h"
+#include "base/TextNumber.h"
 #include "settings/IniText.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace people {
 namespace {
@@ -33,6 +36,16 @@ bool PlainBefore(std::string_view name) {
         if (IsSpecial(c)) return false;
     }
     return true;
+}
+
+// The program's own sections: a person of such a name (in any letter case) would write the birth
+// fields into them, and the program would read its settings from the person's.
+bool Reserved(std::string_view name) {
+    for (const settings::Key* key : settings::AllKeys()) {
+        if (key->file == settings::Key::File::Settings && !key->PerPerson() && SamePerson(name, key->section))
+            return true;
+    }
+    return false;
 }
 
 bool Escaped(char c) { return IsControl(static_cast<unsigned char>(c)) || IsSpecial(c) || c == ' ' || c == '%'; }
@@ -77,7 +90,7 @@ std::optional<std::string> Unescape(std::string_view stored) {
     }
     // Only the one spelling Escape gives, and only of a name that was escaped: "%Rabatt" decodes to
     // "Rabatt", which no version wrote that way, so it is a name of its own.
-    if (typed.empty() || PlainBefore(typed) || Escape(typed) != stored) return std::nullopt;
+    if (typed.empty() || (PlainBefore(typed) && !Reserved(typed)) || Escape(typed) != stored) return std::nullopt;
     return typed;
 }
 
@@ -91,7 +104,7 @@ size_t CharacterCount(std::string_view utf8) {
 
 std::string StoredName(std::string_view typed) {
     if (typed.empty()) return {};
-    if (!Readable(typed) || Unescape(typed)) return Escape(typed);
+    if (!Readable(typed) || Reserved(typed) || Unescape(typed)) return Escape(typed);
     return std::string(typed);
 }
 
@@ -105,7 +118,7 @@ Person FindPerson(std::string_view typed, const IniReader& read) {
     // The escaped section (this version's, or an earlier one's), then the name as typed where the
     // reader finds a section of that name.
     std::vector<std::string> sections;
-    if (!typed.empty() && !PlainBefore(typed)) sections.push_back(Escape(typed));
+    if (!typed.empty() && (!PlainBefore(typed) || Reserved(typed))) sections.push_back(Escape(typed));
     if (stored == typed) sections.push_back(stored);
     for (const std::string& section : sections) {
         Person p{section, {}};
@@ -121,6 +134,16 @@ Person FindPerson(std::string_view typed, const IniReader& read) {
 
 bool SamePerson(std::string_view a, std::string_view b) { return codepage::EqualIgnoringCase(a, b); }
 
+Listed ReadListed(const IniReader& read) {
+    Listed l;
+    const std::string users = read(settings::kUserCount.section, settings::kUserCount.name);
+    if (users.empty()) return l;
+    l.count = text::TextToInt16(users);
+    for (int i = 1; i <= l.count.value_or(0); ++i)
+        l.names.push_back(TypedName(read(settings::kUser.section, settings::kUser.Numbered(i))));
+    return l;
+}
+
 bool FitsTheFile(std::string_view name) { return CharacterCount(StoredName(name)) <= ini::kMaxValueLength; }
 
 std::optional<Storing> Store(std::string_view name, const std::vector<std::string>& listed, int16_t userCount,
@@ -131,12 +154,17 @@ std::optional<Storing> Store(std::string_view name, const std::vector<std::strin
     s.newCount = userCount;
     s.writes.push_back(WriteOf(settings::kLastUser, stored));
     bool known = false;
-    for (const std::string& entry : listed) known = known || SamePerson(entry, name);
-    if (!known && userCount < std::numeric_limits<int16_t>::max()) {
+    std::optional<int16_t> freeSlot;
+    for (size_t i = 0; i < listed.size() && std::cmp_less(i, userCount); ++i) {
+        known = known || SamePerson(listed[i], name);
+        if (listed[i].empty() && !freeSlot) freeSlot = static_cast<int16_t>(i + 1);
+    }
+    if (!known && (freeSlot || userCount < std::numeric_limits<int16_t>::max())) {
         s.newPerson = true;
-        s.newCount = static_cast<int16_t>(userCount + 1);
-        s.writes.push_back(WriteOf(settings::kUserCount, std::to_string(s.newCount)));
-        s.writes.push_back({std::string(settings::kUser.section), settings::kUser.Numbered(s.newCount), stored});
+        s.slot = freeSlot.value_or(static_cast<int16_t>(std::max<int16_t>(userCount, 0) + 1));
+        s.newCount = std::max(userCount, s.slot);
+        if (s.newCount != userCount) s.writes.push_back(WriteOf(settings::kUserCount, std::to_string(s.newCount)));
+        s.writes.push_back({std::string(settings::kUser.section), settings::kUser.Numbered(s.slot), stored});
     }
     for (size_t i = 0; i < kBirthKeys.size(); ++i)
         s.writes.push_back({section, std::string(kBirthKeys[i]), birthFields[i]});

@@ -12,7 +12,9 @@
 // followed by the name with every blank, "%", "[", "]", "=" and control character as "%" and two
 // upper-case hex digits of its byte: " Anna" is stored as "%%20Anna". So is a name that would
 // otherwise read back as such an escape ("%%20Anna" typed as it stands), so that every name comes
-// back as typed.
+// back as typed. A name that is one of the program's own sections (Position, AgeCalc, Sound,
+// Kalender, Bio, the section named by the program's title, in any letter case) is escaped the same
+// way, "%Position", so that the person's fields never land among the program's settings.
 //
 // Earlier versions escaped more in the same way: every name holding "[", "]" or "=", or starting
 // with "%" ("a]b" as "%a%5Db"), which the file gives back well. Their files hold those escapes as
@@ -75,19 +77,30 @@ inline IniWrite WriteOf(const settings::Key& key, std::string value) {
 
 struct Storing {
     std::vector<IniWrite> writes;  // in the order they are made
-    bool newPerson = false;        // the name joins the list; the count becomes newCount
+    bool newPerson = false;        // the name joins the list as User<slot>; the count becomes newCount
+    int16_t slot = 0;
     int16_t newCount = 0;
 };
+
+// The people as the settings file lists them now: the number in Users (nothing when it is missing
+// or no number) and the names of User1 to User<Users> as typed, a missing one as an empty entry.
+struct Listed {
+    std::optional<int16_t> count;
+    std::vector<std::string> names;
+};
+Listed ReadListed(const IniReader& read);
 
 // Whether the name can be stored: its stored form is no longer than the file gives back.
 bool FitsTheFile(std::string_view name);
 
-// What "Speichern" writes for the name in the name box, the names the list holds, the number of
-// stored people, the five birth fields and the person's section (FindPerson): LastUser; for a new
-// person Users with the raised count and the new User key; then the five keys of the person's
-// section. Nothing for the placeholder (with regard to case), an empty name or one that does not
-// fit the file. A store holding 32767 people lists no one more, rather than overwrite the last
-// name; the birth fields are still written.
+// What "Speichern" writes for the name in the name box, the names the file lists now (User1 first),
+// the number of stored people in the file, the five birth fields and the person's section
+// (FindPerson): LastUser; for a new person the first free User key (one left empty, else the one
+// after the count, with Users raised); then the five keys of the person's section. The list grows
+// from the file as it is, not from what this program last saw: a person another program (a sync
+// tool, an editor) added meanwhile keeps their place. Nothing for the placeholder (with regard to
+// case), an empty name or one that does not fit the file. A store holding 32767 people lists no
+// one more, rather than overwrite the last name; the birth fields are still written.
 std::optional<Storing> Store(std::string_view name, const std::vector<std::string>& listed, int16_t userCount,
                              const std::array<std::string, 5>& birthFields, const std::string& section);
 

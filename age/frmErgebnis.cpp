@@ -223,28 +223,45 @@ void frmErgebnis::Command1_Click() {
     // The user goes on at the name box: the next person, or the list of those stored. Its list
     // stays closed, so that what is typed goes into the name.
     Combo1.SetFocus();
-    std::vector<std::string> listed;
-    listed.reserve(static_cast<size_t>(Combo1.ListCount()));
-    for (int i = 0; i < Combo1.ListCount(); ++i) listed.push_back(Combo1.List(i));
     const std::string name = Combo1.Text();
     // A name the file could not give back whole would be listed but never found again.
     if (!people::FitsTheFile(name)) {
         Commands::ShowMessage("Der Name ist zu lang.   ", 1);
         return;
     }
-    const auto storing =
-        people::Store(name, listed, UserCount, {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
-                      people::FindPerson(name, ReadSetting).section);
+    // The list as the file holds it now: another program (a sync tool, an editor) may have added
+    // someone since this window last looked.
+    const people::Listed listed = people::ReadListed(ReadSetting);
+    const auto storing = people::Store(name, listed.names, listed.count.value_or(0),
+                                       {Text1.Text(), Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()},
+                                       people::FindPerson(name, ReadSetting).section);
     if (!storing) return;
     // One replace of the file: a crash never leaves the list with a count and no name, or a
     // person's birth half old and half new.
-    Commands::WriteGroup group(Commands::IniFile);
+    Commands::WriteGroup group(Commands::IniFile, Commands::SaveKind::Person);
     for (const people::IniWrite& w : storing->writes) group.Write(w.section, w.key, w.value);
-    group.Commit();
-    if (storing->newPerson) {
+    if (group.Commit()) {
+        PeopleChanged();
+    } else if (storing->newPerson) {
+        // Not stored (a file that may not be written): the person is listed for this run all the same.
         UserCount = storing->newCount;
         Combo1.AddItem(name);
     }
+}
+
+bool frmErgebnis::PeopleChanged() {
+    const people::Listed listed = people::ReadListed(ReadSetting);
+    if (!listed.count) return false;
+    UserCount = *listed.count;
+    std::vector<std::string> shown;
+    for (int i = 0; i < Combo1.ListCount(); ++i) shown.push_back(Combo1.List(i));
+    if (shown == listed.names) return true;
+    // The name box keeps what it holds; only the list follows the file.
+    const std::string text = Combo1.Text();
+    Combo1.Clear();
+    for (const std::string& name : listed.names) Combo1.AddItem(name);
+    Combo1.SetText(text);
+    return true;
 }
 
 void frmErgebnis::Command2_Click() {

@@ -69,6 +69,9 @@ public:
     // person shown with the five birth fields.
     void RestorePeople(std::optional<int16_t> userCount, const std::vector<std::string>& names,
                        const std::string& lastUser, const std::array<std::string, 5>& birth);
+    // The settings file changed on disk: the list of people follows it. False when the file lists
+    // nobody.
+    bool PeopleChanged();
     // The name in the name box, as shutdown stores it.
     std::string NameText() const { return Combo1.Text(); }
     // The keyboard focus to the name box, where the Tab cycle begins.

@@ -10,6 +10,7 @@
 #include "options/Opti.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "platform/FolderWatch.h"
 #include "platform/Notifications.h"
 #include "platform/Screen.h"
 #include "settings/Commands.h"
@@ -91,6 +92,7 @@ void LoadSettings() {
     }
 
     NotificationsOn = s.notificationsOn;
+    NotificationsStored = s.notificationsStored;
     if (s.calendarShown) clock.CalendarShown = *s.calendarShown;
     Kalender& calendar = Forms::Calendar();
     if (clock.CalendarShown == 1) calendar.Show();
@@ -143,8 +145,9 @@ void StoreSettings() {
     // The age calculator's name box: a calculator that never came into being shows its initial text.
     if (Forms::AgeCalcLoaded()) s.nameBoxText = Forms::AgeCalc().NameText();
     s.notificationsOn = NotificationsOn;
+    s.notificationsStored = NotificationsStored;
     s.weekStart = Forms::Calendar().WeekStart();
-    Commands::WriteGroup group(Commands::IniFile);
+    Commands::WriteGroup group(Commands::IniFile, Commands::SaveKind::Shutdown);
     for (const IniWrite& w : ShutdownWrites(s)) group.Write(w.section, w.key, w.value);
     group.Commit();
 }
@@ -177,6 +180,21 @@ void AnswerSessionEnd(int endSignals) {
     qApp->installEventFilter(new QuitAsClose(qApp));
 }
 
+void WatchFiles() {
+    static platform::FolderWatch* watch = nullptr;
+    if (watch) return;
+    watch = new platform::FolderWatch([] {
+        if (Forms::AgeCalcLoaded()) Forms::AgeCalc().PeopleChanged();
+        Forms::Calendar().DayFileChanged();
+    });
+    const auto watchDay = [](const std::string& dayFile) {
+        watch->Watch({Commands::HomePath, Commands::DataPath}, {Commands::IniFile, dayFile});
+    };
+    Kalender& calendar = Forms::Calendar();
+    calendar.DayShown = watchDay;
+    watchDay(calendar.DayFilePath);
+}
+
 void RemoveLeftovers() {
     namespace files = platform::files;
     const std::string& home = Commands::HomePath;
@@ -192,7 +210,8 @@ void RemoveLeftovers() {
 
 void ResetForTests() {
     Forms::UnloadAll();
-    NotificationsOn = true;
+    NotificationsOn = false;
+    NotificationsStored = false;
     StartArg.clear();
 }
 

@@ -19,8 +19,10 @@ namespace AppModul {
 // The command line's text; "WinStart" when the desktop session started the program.
 inline std::string StartArg;
 
-// Reminders also go to the desktop as notifications; the settings file can switch that off.
-inline bool NotificationsOn = true;
+// Reminders also go to the desktop as notifications where the settings file switches them on
+// (Benachrichtigungen=1); NotificationsStored: the file held the key.
+inline bool NotificationsOn = false;
+inline bool NotificationsStored = false;
 
 // A reminder that comes due (the alarm rings, a day's note is shown) told to the desktop, unless
 // the user switched that off.
@@ -47,6 +49,11 @@ void StoreSettings();
 // descriptor of platform::WatchEndSignals (ignored when it is -1), run the close step, and the
 // desktop session manager's requests to save (before a logout) store the settings.
 void AnswerSessionEnd(int endSignals);
+
+// Watches the settings file, the data folder and the day the calendar shows for changes made
+// elsewhere (a sync tool, an editor): the age calculator's list of people and the calendar's note
+// and alarm time follow them.
+void WatchFiles();
 
 // Removes the temporary copies of the settings file and the day files that a write cut short (the
 // program killed inside it) left in the settings folder: only for the copy that holds the folder's

@@ -59,13 +59,12 @@ StartupSettings ReadStartupSettings(const ini::Document& file) {
 
     if (const std::string users = ini.Text(settings::kUserCount); !users.empty()) {
         s.peopleStored = true;
-        s.userCount = text::TextToInt16(users);
-        for (int i = 1; i <= s.userCount.value_or(0); ++i)
-            s.userNames.push_back(people::TypedName(ini.Text(settings::kUser.section, settings::kUser.Numbered(i))));
+        const auto read = [&](std::string_view section, std::string_view key) { return ini.Text(section, key); };
+        people::Listed listed = people::ReadListed(read);
+        s.userCount = listed.count;
+        s.userNames = std::move(listed.names);
         s.lastUser = people::TypedName(ini.Text(settings::kLastUser));
-        s.birth = people::FindPerson(s.lastUser, [&](std::string_view section, std::string_view key) {
-                      return ini.Text(section, key);
-                  }).birth;
+        s.birth = people::FindPerson(s.lastUser, read).birth;
     }
 
     if (const std::string controls = ini.Text(settings::kControlsShown); !controls.empty()) {
@@ -80,9 +79,11 @@ StartupSettings ReadStartupSettings(const ini::Document& file) {
     }
 
     s.calendarShown = ini.Number(settings::kCalendarShown);
-    // Absent, they are on; otherwise a flag as any other.
-    if (!ini.Text(settings::kNotifications).empty())
-        s.notificationsOn = ini.Number(settings::kNotifications).value_or(1) != 0;
+    // Absent, they are off; otherwise a flag as any other.
+    if (!ini.Text(settings::kNotifications).empty()) {
+        s.notificationsStored = true;
+        s.notificationsOn = ini.Number(settings::kNotifications).value_or(0) != 0;
+    }
     return s;
 }
 
@@ -102,8 +103,9 @@ std::vector<IniWrite> ShutdownWrites(const ShutdownState& s) {
     };
     if (!s.nameBoxText.empty() && s.nameBoxText != kNamePlaceholder)
         w.push_back(people::WriteOf(settings::kLastUser, people::StoredName(s.nameBoxText)));
-    w.push_back(people::WriteOf(settings::kNotifications, Flag(s.notificationsOn)));
     w.push_back(people::WriteOf(settings::kWeekStart, std::to_string(s.weekStart)));
+    // Not a key of the file's own: written back only where the user put it.
+    if (s.notificationsStored) w.push_back(people::WriteOf(settings::kNotifications, Flag(s.notificationsOn)));
     return w;
 }
 

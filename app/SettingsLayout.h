@@ -47,8 +47,10 @@ struct StartupSettings {
     std::optional<int16_t> calendarShown;
 
     // Benachrichtigungen in the section named by the program's title: desktop notifications of the
-    // alarm and the day's note. On unless it reads as 0.
-    bool notificationsOn = true;
+    // alarm and the day's note, an addition to what the clock does by itself. Off unless the key is
+    // there and reads as a number other than 0.
+    bool notificationsStored = false;
+    bool notificationsOn = false;
 };
 
 // Reads the settings from the file parsed once; every key is looked up in it.
@@ -62,7 +64,9 @@ struct ShutdownState {
     int16_t controlsShown = 1, optionsShown = 0, ageCalcShown = 0, calendarShown = 0;
     bool autostartTicked = false;
     std::string nameBoxText;  // the age calculator's name box; empty when it was never loaded
-    bool notificationsOn = true;
+    // Written back, last, only when the file held the key at start-up.
+    bool notificationsStored = false;
+    bool notificationsOn = false;
     int16_t weekStart = 1;
 };
 

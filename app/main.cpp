@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     platform::SetNotifier(&desktop);
     AppModul::StartProgram(CommandLine(argc, argv));
     AppModul::AnswerSessionEnd(endSignals);
+    AppModul::WatchFiles();
     const int result = QApplication::exec();
     Forms::UnloadAll();
     return result;

@@ -68,7 +68,8 @@ Kalender::Kalender()
                kManualRange.Lower),
       Label5(Frame1, "Label5", "Max"),
       Label6(Frame1, "Label6", "Automatisch"),
-      tmrNewDay("tmrNewDay", 200, false) {
+      tmrNewDay("tmrNewDay", 200, false),
+      tmrRefresh("tmrRefresh", 500, false) {
     SetAccessibleName("Kalender");
     Move(Left(), Top(), kWidth, kCompactHeight);
 
@@ -216,6 +217,7 @@ Kalender::Kalender()
     tmrNewDay.Tick = [this] {
         if (!EditingDay()) TurnToToday();
     };
+    tmrRefresh.Tick = [this] { DayFileChanged(); };
     // Digits and ":" only; Backspace too is dropped, as is every other typed character.
     Text2.KeyPress = [](int& ascii) {
         if (ascii < '0' || ascii > ':') ascii = 0;
@@ -427,13 +429,70 @@ void Kalender::TakeDay(int index) {
 }
 
 void Kalender::LoadDayEntry() {
+    if (DayShown) DayShown(DayFilePath);
+    storedNote_.clear();
     if (!Commands::FileExists(DayFilePath)) return;
     showingEntry_ = true;
-    Text1.SetText(ReadDayNote(DayFilePath));
+    storedNote_ = ReadDayNote(DayFilePath);
+    Text1.SetText(storedNote_);
     showingEntry_ = false;
     // Set as read, then "00:00" for none: an entry shown without an alarm time gets "00:00" stored.
     Text2.SetText(settings::Read(settings::kDayAlarm, DayFilePath));
     if (Text2.Text().empty()) Text2.SetText("00:00");
+}
+
+bool Kalender::TypingInto(const kit::TextBox& box) const {
+    if (!dayBoxTouched_ || !box.HasFocus()) return false;
+    const uint32_t since =
+        static_cast<uint32_t>(platform::clock().TickCount()) - static_cast<uint32_t>(*dayBoxTouched_);
+    return since < static_cast<uint32_t>(kTypingPauseMs);
+}
+
+void Kalender::DayFileChanged() {
+    tmrRefresh.SetEnabled(false);
+    if (DayFilePath.empty()) return;
+    // What the user is typing wins; the box catches up once the typing pauses or the focus leaves.
+    const bool noteBusy = TypingInto(Text1), alarmBusy = TypingInto(Text2);
+    if (noteBusy || alarmBusy) tmrRefresh.SetEnabled(true);
+    const bool exists = Commands::FileExists(DayFilePath);
+    refreshing_ = true;
+    // Only a note the file held when this window last read or stored it is replaced: a text whose
+    // save failed stays on the screen, to be stored by the next edit.
+    if (!noteBusy && Text1.Text() == storedNote_) {
+        const std::string note = exists ? ReadDayNote(DayFilePath) : std::string();
+        storedNote_ = note;
+        if (note != Text1.Text()) Text1.SetText(note);
+    }
+    if (!alarmBusy) {
+        std::string alarm = exists ? Commands::ReadIni("Data", "Alarm", DayFilePath) : std::string();
+        if (alarm.empty()) alarm = "00:00";
+        if (alarm != Text2.Text()) Text2.SetText(alarm);
+    }
+    refreshing_ = false;
+}
+
+std::optional<std::string> Kalender::KeepOtherNote(const std::string& mine) {
+    if (DayFilePath.empty() || !Commands::FileExists(DayFilePath)) return std::nullopt;
+    const std::string onDisk = ReadDayNote(DayFilePath);
+    if (onDisk == storedNote_ || onDisk == mine || onDisk.empty()) return std::nullopt;
+    const auto bytes = platform::files::ReadAll(DayFilePath);
+    if (!bytes) return std::nullopt;
+    std::string copy = ConflictCopyPath(DayFilePath, platform::clock().Now());
+    for (int n = 2; platform::files::Exists(copy) && n < 100; ++n)
+        copy = ConflictCopyPath(DayFilePath, platform::clock().Now(), n);
+    if (!platform::files::ReplaceAtomically(copy, *bytes)) return std::nullopt;
+    return copy;
+}
+
+void Kalender::TellConflict(const std::string& copy) {
+    if (conflictTold_) return;
+    conflictTold_ = true;
+    const size_t slash = copy.rfind('/');
+    Commands::ShowMessage(
+        "Diese Notiz wurde inzwischen anderswo geändert. Deine Fassung ist gespeichert, die andere "
+        "in der Datei " +
+            copy.substr(slash + 1) + " im Ordner Data.",
+        1);
 }
 
 void Kalender::DeleteDayFile(const std::string& path) {
@@ -447,21 +506,31 @@ void Kalender::Text1_Change() {
     const std::string note = Text1.Text();
     if (note.empty()) {
         ShowPanel(false);
+        // A file that went while this window looked (deleted elsewhere) needs no deleting.
+        if (refreshing_) return;
+        // A note changed elsewhere meanwhile is kept in a copy before the user's deletion.
+        const auto copy = KeepOtherNote(note);
         DeleteDayFile(DayFilePath);
+        storedNote_.clear();
+        if (copy) TellConflict(*copy);
         return;
     }
     ShowPanel(true);
     // Every change is stored at once, typed or not (a middle-button paste, a screen reader setting
     // the text), so that nothing waits for a key that may never come; an entry being shown is
     // stored already.
-    if (showingEntry_ || DayFilePath.empty()) return;
+    if (showingEntry_ || refreshing_ || DayFilePath.empty()) return;
     DayBoxTouched();
-    settings::Write(settings::kDayNote, note, DayFilePath);
+    // A note that changed on disk since it was shown (a sync tool, an editor) is kept beside it;
+    // the user's text goes into the day's file.
+    const auto copy = KeepOtherNote(note);
+    if (settings::Write(settings::kDayNote, note, DayFilePath, Commands::SaveKind::Note)) storedNote_ = note;
+    if (copy) TellConflict(*copy);
 }
 
 void Kalender::Text2_Change() {
-    if (DayFilePath.empty()) return;
-    settings::Write(settings::kDayAlarm, Text2.Text(), DayFilePath);
+    if (DayFilePath.empty() || refreshing_) return;
+    settings::Write(settings::kDayAlarm, Text2.Text(), DayFilePath, Commands::SaveKind::Note);
 }
 
 void Kalender::Command3_Click() {

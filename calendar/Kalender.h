@@ -10,6 +10,7 @@
 #include "ui/Timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ public:
     void SelectDay(int index);
     // Fills the note and alarm boxes from the current day's file, when there is one.
     void LoadDayEntry();
+    // The current day's file changed on disk (a sync tool, an editor, another program): the note
+    // and the alarm time show what it holds now, except in a box the user is typing into, which
+    // catches up once the typing has paused for kTypingPauseMs or the focus has left it.
+    void DayFileChanged();
+    static constexpr int32_t kTypingPauseMs = 3000;
+    // The file of the day shown, each time a day is shown: for whoever watches it.
+    std::function<void(const std::string&)> DayShown;
     // "-->" (index 1) and "<--" (index 0): the next or previous day with an entry.
     void FindEntry(int index);
     // Back to the compact height, the search range folded in.
@@ -86,6 +94,8 @@ public:
     kit::Label Label6;                             // "Automatisch"
     // Runs while a turn to the new day waits for the user to leave the day's boxes.
     kit::Timer tmrNewDay;
+    // Runs while a change made elsewhere waits for the user to stop typing in the day's boxes.
+    kit::Timer tmrRefresh;
 
     // 1: weeks start on Monday; any other value: on Sunday. Stored at shutdown.
     int16_t WeekStart() const { return weekStart_; }
@@ -142,6 +152,13 @@ private:
     void TakeMarkedDay();
     std::string PathOf(int day) const;
     void DeleteDayFile(const std::string& path);
+    // When the note on disk is neither what this window last read or stored nor the user's `mine`
+    // (changed elsewhere meanwhile), copies the file to a conflict copy beside it and gives its
+    // path.
+    std::optional<std::string> KeepOtherNote(const std::string& mine);
+    // Tells once a run where the other note went.
+    void TellConflict(const std::string& copy);
+    bool TypingInto(const kit::TextBox& box) const;
     // The user works in the note or alarm box: it has the keyboard focus, and was typed into,
     // pressed or made current less than kLeftAloneMs ago.
     bool EditingDay() const;
@@ -152,6 +169,11 @@ private:
     bool turning_ = false;
     // Set while LoadDayEntry shows the stored note, which is not written back.
     bool showingEntry_ = false;
+    // Set while the boxes take up a change made on disk: nothing is written back or deleted.
+    bool refreshing_ = false;
+    // The note as the current day's file held it when this window last read or stored it.
+    std::string storedNote_;
+    bool conflictTold_ = false;
     // The tick count when the user last touched the note or alarm box.
     std::optional<int32_t> dayBoxTouched_;
 };

@@ -144,4 +144,13 @@ std::string ReadDayNote(const std::string& dayFile) {
     return ini::Document(*bytes).ReadWhole(settings::kDayNote.section, settings::kDayNote.name).value_or("");
 }
 
+std::string ConflictCopyPath(const std::string& dayFile, const platform::LocalTime& at, int number) {
+    std::string stem = dayFile;
+    if (stem.ends_with(".dat")) stem.resize(stem.size() - 4);
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%04d%02d%02d-%02d%02d%02d", at.year, at.month, at.day, at.hour, at.minute,
+                  at.second);
+    return stem + ".Konflikt-" + moment + (number > 1 ? "-" + std::to_string(number) : "") + ".dat";
+}
+
 }  // namespace KalenderModul

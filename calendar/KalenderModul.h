@@ -69,6 +69,11 @@ std::string FullDateText(std::string_view dateText);
 // be cut by the next edit. Empty when the file or the note is missing.
 std::string ReadDayNote(const std::string& dayFile);
 
+// Where a note changed elsewhere is kept when the user's own goes into the day's file: beside it,
+// "05-03-2026.Konflikt-20261214-153012.dat" for "05-03-2026.dat" and the moment given (with "-2" and
+// so on before ".dat" for `number` above 1). The entry search passes such names by.
+std::string ConflictCopyPath(const std::string& dayFile, const platform::LocalTime& at, int number = 1);
+
 // The weekday name in capitals ("FREITAG") of the day of a date text (DD.MM.YYYY): the clock's
 // weekday label, whose change from one check to the next marks a new day.
 std::string WeekdayTextOf(std::string_view dateText);

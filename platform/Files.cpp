@@ -60,8 +60,23 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The user made the file read-only: no write bit at all, which counts even for a process that may
 // write anything (root), or none for this process.
+// A file on a file system that has gone read-only is not one the user chose to protect: that
+// failure is told.
 bool ForbidsWriting(const std::string& path, const struct stat& st) {
-    return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+    if ((st.st_mode & 0222) == 0) return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != EROFS;
+}
+
+// The link's maker could write the target anyway: the link is this user's own (dotfiles kept
+// elsewhere), or belongs to the target's owner.
+bool LinkMayBeFollowed(const struct stat& link, const struct stat& target) {
+    return link.st_uid == ::geteuid() || link.st_uid == target.st_uid;
+}
+
+// The group of a folder that lets its group write shares what is made in it.
+mode_t GroupShare(const std::string& folder, mode_t groupBits) {
+    struct stat dir {};
+    return ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_IWGRP) ? groupBits : 0;
 }
 
 constexpr std::string_view kSuffixLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -177,35 +192,45 @@ std::optional<FileStamp> StampOf(const std::string& path) {
     return StampOf(st);
 }
 
-bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written) {
+bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written, WriteFailure* failure) {
+    const auto fail = [&](WriteFailure::Kind kind, int error = 0) {
+        if (failure) *failure = {kind, error};
+        return false;
+    };
     std::string target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // Replace what the link points at, so that the link itself stays. A dangling link gives
         // nothing to replace.
+        struct stat to {};
+        if (::stat(path.c_str(), &to) != 0) return fail(WriteFailure::Kind::Failed, errno);
+        if (!LinkMayBeFollowed(st, to)) return fail(WriteFailure::Kind::ForeignLink);
         char* resolved = ::realpath(path.c_str(), nullptr);
-        if (resolved == nullptr) return false;
+        if (resolved == nullptr) return fail(WriteFailure::Kind::Failed, errno);
         target = resolved;
         std::free(resolved);
     }
     const bool hadOld = ::stat(target.c_str(), &st) == 0;
-    if (hadOld && !S_ISREG(st.st_mode)) return false;
+    if (hadOld && !S_ISREG(st.st_mode)) return fail(WriteFailure::Kind::Failed, EISDIR);
     // A rename needs no right to write the file itself: a file that the user made read-only would
     // be replaced all the same. Root may write anything, so for root a file without any write bit
     // counts as read-only too.
-    if (hadOld && ForbidsWriting(target, st)) return false;
+    if (hadOld && ForbidsWriting(target, st)) return fail(WriteFailure::Kind::ReadOnly);
 
     const size_t slash = target.rfind('/');
     const std::string folderPrefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string base = target.substr(folderPrefix.size());
-    if (base.empty()) return false;
+    if (base.empty()) return fail(WriteFailure::Kind::Failed, EISDIR);
     const std::string folder = folderPrefix.empty() ? "." : folderPrefix;
+    // A folder the user keeps from being written is left alone as a read-only file is.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return fail(WriteFailure::Kind::ReadOnly);
 
     std::string temp;
-    // A new file gets 0644 under the umask from the kernel; a replacement starts private and then
-    // takes the old file's bits.
-    Fd fd(CreateSibling(folderPrefix, base, hadOld ? 0600 : 0644, temp));
-    if (!fd.ok()) return false;
+    // A new file is private: notes and birthdays are nobody else's. A replacement starts private
+    // and then takes the old file's bits.
+    Fd fd(CreateSibling(folderPrefix, base, hadOld ? 0600 : 0600 | GroupShare(folder, 0060), temp));
+    if (!fd.ok()) return fail(WriteFailure::Kind::Failed, errno);
     if (hadOld) {
         // The owner first: a change of owner clears the set-id bits that the mode then restores.
         // Only root may give a file away; anyone may keep a group they belong to.
@@ -216,18 +241,28 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStam
     }
     const bool complete =
         (!hadOld || ::fchmod(fd.get(), st.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    int error = complete ? 0 : errno;
     // Kept open past the rename, for the stamp of the file in place (a rename changes its change time).
     Fd kept(written ? ::dup(fd.get()) : -1);
     const bool closed = fd.Close();
-    if (!complete || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (complete && !closed) error = errno;
+    if (complete && closed && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0 || !complete || !closed) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(WriteFailure::Kind::Failed, error != 0 ? error : EIO);
     }
     // The new content is in place now; a folder that cannot be synced does not undo that.
     SyncFolder(folder);
     struct stat now {};
     if (written) *written = kept.ok() && ::fstat(kept.get(), &now) == 0 ? StampOf(now) : FileStamp{};
     return true;
+}
+
+bool IsForeignLink(const std::string& path) {
+    struct stat link {
+    }, target{};
+    return ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(path.c_str(), &target) == 0 &&
+           !LinkMayBeFollowed(link, target);
 }
 
 std::optional<std::string> TemporaryCopyOf(std::string_view name) {
@@ -265,11 +300,11 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool MakeDirectory(const std::string& path) {
-    if (::mkdir(path.c_str(), 0755) != 0) return false;
     std::string parent = path;
     while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
     const size_t slash = parent.rfind('/');
     parent = slash == std::string::npos ? "." : slash == 0 ? "/" : parent.substr(0, slash);
+    if (::mkdir(path.c_str(), 0700 | GroupShare(parent, 0070)) != 0) return false;
     Fd made(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (made.ok()) TakeFolderOwner(made.get(), parent);
     return true;

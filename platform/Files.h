@@ -37,15 +37,35 @@ std::optional<FileContent> ReadWithStamp(const std::string& path);
 // The stamp of the regular file at the path; nothing when there is none.
 std::optional<FileStamp> StampOf(const std::string& path);
 
+// Why a replace did not happen.
+struct WriteFailure {
+    enum class Kind {
+        ReadOnly,     // a file or folder that the user made read-only, left alone on purpose
+        ForeignLink,  // a symbolic link whose maker could not have written its target
+        Failed,       // a step failed: `error` holds its errno (no space, no permission, ...)
+    };
+    Kind kind = Kind::Failed;
+    int error = 0;
+};
+
 // Replaces the file with the given bytes so that a crash or a full disk never leaves half a file:
 // writes a temporary file beside it (named as TemporaryCopyOf reads), syncs it, renames it over the
 // target and syncs the folder. The new file keeps the old one's owner, group and permission bits,
-// so that root saving into another user's folder leaves the file theirs; a new file gets 0644 under
-// the umask, and the folder's owner and group when root makes it. A symbolic link stays and its
-// target is replaced. A file that may not be written (no write bit at all, or none for this
-// process) is left as it is. On failure the old file is left whole, the temporary file is removed
-// and the result is false. `written`, when given, receives the new file's stamp.
-bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written = nullptr);
+// so that root saving into another user's folder leaves the file theirs; a new file is private
+// (0600, with the group's read and write where the folder's group may write it, under the umask),
+// with the folder's owner and group when root makes it. A symbolic link stays and its target is
+// replaced, but only where the link's maker could have written the target anyway: the link
+// belongs to this user or to the target's owner. Otherwise someone else's link would make this
+// process write a file of a third one's (root writing root's files through a user's link). A file
+// that may not be written (no write bit at all, or none for this process) or a folder in which
+// this process may not make files is left as it is. On failure the old file is left whole, the
+// temporary file is removed and the result is false, with the reason in `failure` when given.
+// `written`, when given, receives the new file's stamp.
+bool ReplaceAtomically(const std::string& path, std::string_view bytes, FileStamp* written = nullptr,
+                       WriteFailure* failure = nullptr);
+
+// A symbolic link at the path that ReplaceAtomically will not write through.
+bool IsForeignLink(const std::string& path);
 
 // The file name that a temporary copy's name stands for: ".Kronavel.ini.x7Gq02Ab" for
 // "Kronavel.ini"; nothing for a name of any other shape. What ReplaceAtomically leaves behind when
@@ -59,8 +79,9 @@ bool IsReadableFile(const std::string& path);
 bool IsDirectory(const std::string& path);
 // A folder in which this process may create files.
 bool IsWritableDirectory(const std::string& path);
-// Creates one folder level (0755 under the umask); true when it was made. Made by root, it takes
-// the owner and group of the folder that holds it.
+// Creates one folder level, private to the user (0700; the group's rights too where the folder
+// that holds it lets its group write); true when it was made. Made by root, it takes the owner and
+// group of the folder that holds it.
 bool MakeDirectory(const std::string& path);
 // A file the user protected from writing: no write permission for anyone, or none for this
 // process. False for a missing path and for a folder.

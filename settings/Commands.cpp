@@ -3,7 +3,10 @@
 #include "settings/Commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <list>
+#include <set>
 #include <utility>
 
 #include "platform/Files.h"
@@ -136,38 +139,103 @@ std::string ReadIni(std::string_view section, std::string_view key, const std::s
     return ReadIni(section, key, file, std::to_string(def));
 }
 
-void WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file) {
-    WriteGroup group(file);
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file,
+              SaveKind kind) {
+    WriteGroup group(file, kind);
     group.Write(section, key, value);
-    group.Commit();
+    return group.Commit();
 }
 
 void WriteGroup::Write(std::string_view section, std::string_view key, std::string_view value) {
     writes_.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
-void WriteGroup::Commit() {
+std::string SaveFailureText(SaveKind kind, int error) {
+    std::string what;
+    switch (kind) {
+        case SaveKind::Person: what = "Die Person konnte nicht gespeichert werden: "; break;
+        case SaveKind::Note: what = "Die Notiz konnte nicht gespeichert werden: "; break;
+        case SaveKind::Settings:
+        case SaveKind::Shutdown: what = "Die Einstellungen konnten nicht gespeichert werden: "; break;
+    }
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return what + "kein Platz auf dem Datenträger.";
+        case EROFS: return what + "der Datenträger ist schreibgeschützt.";
+        case EACCES:
+        case EPERM: return what + "keine Berechtigung.";
+        default: return what + "Fehler beim Schreiben (" + std::to_string(error) + ").";
+    }
+}
+
+namespace {
+
+// Told once until a save works again.
+bool& FailureTold() {
+    static bool told = false;
+    return told;
+}
+
+void TellFailure(SaveKind kind, int error) {
+    const std::string text = SaveFailureText(kind, error);
+    if (kind == SaveKind::Shutdown) {
+        std::fprintf(stderr, "kronavel: %s\n", text.c_str());
+        return;
+    }
+    if (FailureTold()) return;
+    FailureTold() = true;
+    ShowMessage(text, 3);
+}
+
+void TellForeignLink(const std::string& file, SaveKind kind) {
+    static std::set<std::string> told;
+    if (!told.insert(file).second) return;
+    std::fprintf(stderr,
+                 "kronavel: %s is a link to a file its maker could not write; it is read, and nothing is "
+                 "stored into it\n",
+                 file.c_str());
+    if (kind == SaveKind::Shutdown) return;
+    const size_t slash = file.rfind('/');
+    ShowMessage(file.substr(slash == std::string::npos ? 0 : slash + 1) +
+                    " ist ein Verweis auf eine Datei, die sein Urheber nicht ändern darf. Sie wird gelesen, "
+                    "aber nichts wird hineingeschrieben.",
+                2);
+}
+
+}  // namespace
+
+bool WriteGroup::Commit() {
     std::vector<Value> writes = std::move(writes_);
     writes_.clear();
+    // The file as it is on disk now (Current looks at its stamp): the writes change only their
+    // keys, and whatever another program stored meanwhile stays.
     Cached* c = Current(file_);
     // Something that is there but cannot be read would be overwritten by a file holding only these
     // values.
-    if (!c) return;
+    if (!c) return false;
     // A file the user made read-only is left as it is; its document stays as the file is.
-    if (files::IsReadOnlyFile(file_)) return;
+    if (files::IsReadOnlyFile(file_)) return false;
     bool changed = false;
     for (const Value& w : writes) changed = c->document.Write(w.section, w.key, w.value) || changed;
     // Nothing changes, or the writes were refused: a missing file is not made for them either.
-    if (!changed) return;
+    if (!changed) return true;
     files::FileStamp stamp;
-    if (files::ReplaceAtomically(file_, c->document.Bytes(), &stamp)) {
+    files::WriteFailure failure;
+    if (files::ReplaceAtomically(file_, c->document.Bytes(), &stamp, &failure)) {
         // Just written: a change by someone else within the same timestamp would keep this stamp.
         c->stamp = stamp;
         c->settled = false;
-    } else {
-        // The file on disk is not what the document now holds.
-        Forget(file_);
+        FailureTold() = false;
+        return true;
     }
+    // The file on disk is not what the document now holds.
+    Forget(file_);
+    switch (failure.kind) {
+        case files::WriteFailure::Kind::ReadOnly: break;
+        case files::WriteFailure::Kind::ForeignLink: TellForeignLink(file_, kind_); break;
+        case files::WriteFailure::Kind::Failed: TellFailure(kind_, failure.error); break;
+    }
+    return false;
 }
 
 bool FileExists(const std::string& path) { return platform::files::IsReadableFile(path); }

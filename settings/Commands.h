@@ -48,6 +48,22 @@ void InitPaths();
 // separator this system's. Nothing is added to a path that ends in "/"; an empty path becomes "/".
 void AddBackslash(std::string& path);
 
+// What a save stores, for the message when it fails.
+enum class SaveKind {
+    Settings,  // a setting while the program runs (the autostart box, the chart's place)
+    Person,    // "Speichern" in the age calculator
+    Note,      // a day's note or alarm time
+    Shutdown,  // what the end of the program stores: a failure is only written to stderr
+};
+
+// A save that fails (no space left, no permission, a file system gone read-only) is told once, in
+// a message box ("Die Notiz konnte nicht gespeichert werden: kein Platz auf dem Datenträger."),
+// and told again only after a save has worked in between. A file or folder the user made
+// read-only is left alone without a word. A symbolic link that the program does not write through
+// (its maker could not have written the file it points at) is told once a run, on stderr and in a
+// message box.
+std::string SaveFailureText(SaveKind kind, int error);
+
 // The value of key in section of the INI file; `def` when the file, section or key is missing or
 // the stored value is empty.
 //
@@ -63,25 +79,29 @@ const ini::Document& ReadIniFile(const std::string& file);
 
 // Sets key in section of the INI file, creating the file, the section and the key as needed.
 // Silent when the file cannot be written; the file is replaced whole, never left half written, and
-// a file that exists but cannot be read is left alone. A write group of one value.
-void WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+// a file that exists but cannot be read is left alone. A write group of one value; true when the
+// file holds the value afterwards.
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::string& file,
+              SaveKind kind = SaveKind::Settings);
 
 // Writes that belong together (a person's name, count and birth fields; everything shutdown
 // stores): each made as WriteIni makes it, all reaching the file in one replace on Commit, so that
-// a crash leaves the file with all of them or with none.
+// a crash leaves the file with all of them or with none. The writes are made on the file as it is
+// on disk at the moment of Commit: what another program changed in it meanwhile stays.
 class WriteGroup {
 public:
-    explicit WriteGroup(std::string file) : file_(std::move(file)) {}
+    explicit WriteGroup(std::string file, SaveKind kind = SaveKind::Settings) : file_(std::move(file)), kind_(kind) {}
     void Write(std::string_view section, std::string_view key, std::string_view value);
     // Replaces the file once when the writes change it; what WriteIni leaves alone stays alone.
-    // Nothing reaches the file without it.
-    void Commit();
+    // Nothing reaches the file without it. True when the file holds the writes afterwards.
+    bool Commit();
 
 private:
     struct Value {
         std::string section, key, value;
     };
     std::string file_;
+    SaveKind kind_;
     std::vector<Value> writes_;
 };
 

@@ -42,10 +42,10 @@ struct Key {
 inline constexpr Key kNotifications{
     .section = kTitleSection,
     .name = "Benachrichtigungen",
-    .missing = "1",
-    .holds = "0: no desktop notifications of the alarm and the day's note; 1: they are sent",
+    .missing = "0",
+    .holds = "1: the alarm and the day's note are also sent as desktop notifications; 0: they are not",
     .readBy = "AppModul::LoadSettings (ReadStartupSettings)",
-    .writtenBy = "AppModul::StoreSettings (ShutdownWrites)"};
+    .writtenBy = "AppModul::StoreSettings (ShutdownWrites), only where the file held it"};
 inline constexpr Key kTitleWinStart{
     .section = kTitleSection,
     .name = "WinStart",
@@ -239,9 +239,10 @@ inline std::span<const Key* const> AllKeys() { return kAllKeys; }
 inline std::string Read(const Key& key, const std::string& file, std::string_view def = "") {
     return Commands::ReadIni(key.section, key.name, file, def);
 }
-// Sets one key in a file, as Commands::WriteIni does.
-inline void Write(const Key& key, std::string_view value, const std::string& file) {
-    Commands::WriteIni(key.section, key.name, value, file);
+// Sets one key in a file, as Commands::WriteIni does; true when the file holds it afterwards.
+inline bool Write(const Key& key, std::string_view value, const std::string& file,
+                  Commands::SaveKind kind = Commands::SaveKind::Settings) {
+    return Commands::WriteIni(key.section, key.name, value, file, kind);
 }
 
 }  // namespace settings

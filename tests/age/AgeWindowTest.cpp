@@ -7,6 +7,7 @@
 #include "age/frmErgebnis.h"
 #include "biorhythm/frmBio.h"
 #include "settings/Commands.h"
+#include "settings/IniText.h"
 #include "tests/Replacements.h"
 
 #include <QAccessible>
@@ -244,6 +245,33 @@ TEST_F(AgeWindow, StoringAPersonIsOneReplace) {
     Birth("02", "02", "1990", "12", "30");
     StoreAs("Bert");
     EXPECT_EQ(replacements.Count("Kronavel.ini"), 2);
+}
+
+// Another program (a sync tool bringing a person stored on another machine) adds someone while the
+// window is open: the list grows from the file, the new person keeps their place, and the list
+// shows everyone.
+TEST_F(AgeWindow, APersonAddedElsewhereKeepsTheirPlace) {
+    StoreAs("Alt");
+    testing_support::WriteFile(home / "Kronavel.ini",
+                               "[AgeCalc]\r\nLastUser=Alt\r\nUsers=2\r\nUser1=Alt\r\n"
+                               "User2=Synced\r\n[Synced]\r\nDay=24\r\n");
+    StoreAs("Neu");
+    const ini::Document file(Ini());
+    EXPECT_EQ(file.Read("AgeCalc", "Users"), "3");
+    EXPECT_EQ(file.Read("AgeCalc", "User2"), "Synced");
+    EXPECT_EQ(file.Read("AgeCalc", "User3"), "Neu");
+    EXPECT_EQ(file.Read("Synced", "Day"), "24");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alt", "Synced", "Neu"}));
+    // Listed in another letter case: the same person.
+    StoreAs("SYNCED");
+    EXPECT_EQ(ini::Document(Ini()).Read("AgeCalc", "Users"), "3");
+
+    // Seen without a store: the list follows the file, the name box keeps what it holds.
+    Age().Combo1.SetText("Halb getippt");
+    testing_support::WriteFile(home / "Kronavel.ini", "[AgeCalc]\r\nUsers=1\r\nUser1=Nur\r\n");
+    Age().PeopleChanged();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Nur"}));
+    EXPECT_EQ(Age().Combo1.Text(), "Halb getippt");
 }
 
 TEST_F(AgeWindow, ThePlaceholderAndAnEmptyNameStoreNothing) {

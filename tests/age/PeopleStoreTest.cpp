@@ -38,7 +38,7 @@ std::string StoreInto(const std::string& file, std::string_view name, std::vecto
 }
 
 TEST(PeopleStore, NamesTheFileGivesBackAreStoredAsTyped) {
-    for (const char* name : {"Anna", "Position", "anna maria", "O'Neill", "Zoë Ärger", "50%", "a%20b", "Dr. X (Oma)",
+    for (const char* name : {"Anna", "Positionen", "anna maria", "O'Neill", "Zoë Ärger", "50%", "a%20b", "Dr. X (Oma)",
                              "a=b", "x]", "a]b", "[x]", "%Rabatt", "%41", "%", "%a%5db"})
         EXPECT_EQ(StoredName(name), name);
 }
@@ -200,6 +200,57 @@ TEST(PeopleStore, AFullCountIsNotWrappedOrOverwritten) {
     EXPECT_EQ(s->newCount, 32767);
     for (const IniWrite& w : s->writes) EXPECT_NE(w.key, "Users");
     EXPECT_EQ(s->writes.back(), (IniWrite{"Zoe", "Min", "00"}));
+}
+
+// A person named as one of the program's own sections, in any letter case, gets a section of their
+// own; the program's settings stay as they were, and the person is found again by the name.
+TEST(PeopleStore, ThePeopleNeverWriteIntoTheProgramsOwnSections) {
+    const std::string settings =
+        "[Position]\r\nTop=1500\r\n[Sound]\r\nSekunden=0\r\n[Kalender]\r\nStartday=1\r\n[Bio]\r\nTop=9\r\n"
+        "[Orlo's Kronavel]\r\nWinStart=0\r\n";
+    std::string file = settings;
+    std::vector<std::string> listed;
+    const std::vector<std::string> names = {"Position", "SOUND", "kalender", "Bio", "AgeCalc", "orlo's kronavel"};
+    for (size_t i = 0; i < names.size(); ++i)
+        file = StoreInto(file, names[i], listed, {std::to_string(i + 1), "1", "2000", "0", "0"});
+    const ini::Document doc(file);
+    for (const char* section : {"Position", "Sound", "Kalender", "Bio", "Orlo's Kronavel"})
+        EXPECT_FALSE(doc.Read(section, "Day")) << section;
+    EXPECT_TRUE(file.starts_with(settings)) << file;
+    EXPECT_EQ(doc.Read("AgeCalc", "User1"), "%Position");
+    EXPECT_EQ(doc.Read("%Position", "Day"), "1");
+    const people::Listed back = people::ReadListed(ReaderOf(file));
+    EXPECT_EQ(back.names, names);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(people::FindPerson(names[i], ReaderOf(file)).birth[0], std::to_string(i + 1)) << names[i];
+    // Written elsewhere: the escaped section of a name of the program's reads back as that name.
+    EXPECT_EQ(TypedName("%Position"), "Position");
+    EXPECT_EQ(TypedName("%Positionen"), "%Positionen");
+}
+
+// The list grows from the file as it is: a person another program added meanwhile keeps their
+// place, and a new person takes the first entry left empty.
+TEST(PeopleStore, TheListGrowsFromTheFileNotFromMemory) {
+    const std::string file = "[AgeCalc]\r\nUsers=2\r\nUser1=Alt\r\nUser2=Synced\r\n[Synced]\r\nDay=1\r\n";
+    const people::Listed now = people::ReadListed(ReaderOf(file));
+    ASSERT_EQ(now.count, 2);
+    const auto s = people::Store("Neu", now.names, *now.count, kBirth, "Neu");
+    ASSERT_TRUE(s && s->newPerson);
+    const std::string after = Apply(file, *s);
+    EXPECT_EQ(people::ReadListed(ReaderOf(after)).names, (std::vector<std::string>{"Alt", "Synced", "Neu"}));
+    // Listed under another case: the same person, no second entry.
+    const auto same = people::Store("SYNCED", now.names, *now.count, kBirth, "Synced");
+    ASSERT_TRUE(same);
+    EXPECT_FALSE(same->newPerson);
+
+    const std::string gap = "[AgeCalc]\r\nUsers=3\r\nUser1=Alt\r\nUser3=Drei\r\n";
+    const people::Listed withGap = people::ReadListed(ReaderOf(gap));
+    const auto filled = people::Store("Neu", withGap.names, *withGap.count, kBirth, "Neu");
+    ASSERT_TRUE(filled && filled->newPerson);
+    EXPECT_EQ(filled->slot, 2);
+    EXPECT_EQ(filled->newCount, 3);
+    EXPECT_EQ(people::ReadListed(ReaderOf(Apply(gap, *filled))).names,
+              (std::vector<std::string>{"Alt", "Neu", "Drei"}));
 }
 
 }  // namespace

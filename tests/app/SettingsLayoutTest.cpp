@@ -100,7 +100,6 @@ TEST(ShutdownWrites, AFirstStartAndCloseWritesThisFile) {
               "[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n"
               "[Position]\r\nTop=3645\r\nLeft=12180\r\nHeight=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\n"
               "Kalender=0\r\nWinStart=0\r\n"
-              "[Orlo's Kronavel]\r\nBenachrichtigungen=1\r\n"
               "[Kalender]\r\nStartday=1\r\n");
 }
 
@@ -126,21 +125,22 @@ TEST(ShutdownWrites, TheNameBoxIsStoredOnlyWithARealName) {
     EXPECT_EQ(w.back(), (AppModul::IniWrite{"Kalender", "Startday", "0"}));
 }
 
-TEST(StartupSettings, NotificationsAreOnUnlessTheirFlagReadsZero) {
+TEST(StartupSettings, NotificationsAreOffUnlessTheUserSwitchesThemOn) {
     const std::pair<const char*, bool> cases[] = {
-        {"", true},
-        {"[Orlo's Kronavel]\nWinStart=1\n", true},
+        {"", false},
+        {"[Orlo's Kronavel]\nWinStart=1\n", false},
         {"[Orlo's Kronavel]\nBenachrichtigungen=0\n", false},
         {"[orlo's kronavel]\nbenachrichtigungen=0\n", false},
         {"[Orlo's Kronavel]\nBenachrichtigungen=1\n", true},
         {"[Orlo's Kronavel]\nBenachrichtigungen=aus\n", false},
-        {"[Position]\nBenachrichtigungen=0\n", true},
+        {"[Position]\nBenachrichtigungen=1\n", false},
     };
     for (const auto& [ini, on] : cases) EXPECT_EQ(ReadStartupSettings(ini).notificationsOn, on) << ini;
-    AppModul::ShutdownState off;
-    off.notificationsOn = false;
-    const auto w = AppModul::ShutdownWrites(off);
-    EXPECT_NE(std::find(w.begin(), w.end(), AppModul::IniWrite{"Orlo's Kronavel", "Benachrichtigungen", "0"}), w.end());
+    // The close writes the key back only where the file held it, after the keys of its own.
+    AppModul::ShutdownState s;
+    for (const auto& w : AppModul::ShutdownWrites(s)) EXPECT_NE(w.key, "Benachrichtigungen");
+    s.notificationsStored = true;
+    EXPECT_EQ(AppModul::ShutdownWrites(s).back(), (AppModul::IniWrite{"Orlo's Kronavel", "Benachrichtigungen", "0"}));
 }
 
 struct CenterCase {

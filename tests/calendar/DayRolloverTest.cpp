@@ -136,7 +136,7 @@ TEST_F(DayRollover, ANoteTypedAcrossMidnightStaysWithItsDay) {
     WriteEntry("21-12-2026.dat", tomorrow);
     platform::NotificationRecorder desktop;
     const platform::ScopedNotifier useDesktop(desktop);
-    StartOn(At(20, 23, 59, 50));
+    StartOn(At(20, 23, 59, 50), "[Orlo's Kronavel]\nBenachrichtigungen=1\n");
     Run(At(20, 23, 59, 50), 100);
     Kalender& c = Cal();
     PressDay(20);

@@ -4,9 +4,9 @@
 # Reminders on the desktop, through a notification service of the test's own on a session bus of
 # the test's own. The clock starts (libfaketime) on Thursday, 5 March 2026 at 07:29:56 with a note
 # for the day and its alarm at 07:30:
-# - the service records one notification for the note shown at start-up and one for the alarm,
-#   however many times the alarm sounds in its minute;
-# - with "Benachrichtigungen=0" in the settings file it records none;
+# - with "Benachrichtigungen=1" in the settings file the service records one notification for the
+#   note shown at start-up and one for the alarm, however many times the alarm sounds in its minute;
+# - with "Benachrichtigungen=0", and without the key, it records none, and the close adds no key;
 # - with no service on the bus, and with one that takes the name but never answers, the clock
 #   runs as before: its title goes on second by second through start-up and the alarm, and it
 #   closes writing its settings.
@@ -89,7 +89,7 @@ note='{"app_name": "Kronavel", "summary": "Orlo'"'"'s Kronavel", "body": "Donner
 alarm='{"app_name": "Kronavel", "summary": "Orlo'"'"'s Kronavel", "body": "ALARM 07:30", "urgency": 2}'
 start_service record "$home/notified"
 two_received() { [ "$(wc -l <"$home/notified" 2>/dev/null)" = 2 ]; }
-run_until x4 07:31:02
+run_until x4 07:31:02 "[Orlo's Kronavel]" "Benachrichtigungen=1"
 wait_until "not two notifications: $(cat "$home/notified" 2>/dev/null)" two_received
 [ "$(cat "$home/notified")" = "$note"$'\n'"$alarm" ] || fail "received: $(cat "$home/notified")"
 close_clock
@@ -101,13 +101,19 @@ run_until x4 07:30:10 "[Orlo's Kronavel]" "Benachrichtigungen=0"
 close_clock
 [ ! -e "$home/notified" ] || fail "notified although switched off: $(cat "$home/notified")"
 grep -q $'^Benachrichtigungen=0\r$' "$home/Kronavel.ini" || fail "the switch did not stay off: $(cat "$home/Kronavel.ini")"
+
+# --- Not switched on: none, and no key of the user's written for them.
+run_until x4 07:30:10
+close_clock
+[ ! -e "$home/notified" ] || fail "notified although not switched on: $(cat "$home/notified")"
+! grep -q Benachrichtigungen "$home/Kronavel.ini" || fail "the close wrote the switch: $(cat "$home/Kronavel.ini")"
 stop_service
 
 # --- No service on the bus, then one that never answers: the clock goes on as before.
 service_on_bus && fail "a notification service is still on the bus"
-run_until x4 07:30:10
+run_until x4 07:30:10 "[Orlo's Kronavel]" "Benachrichtigungen=1"
 close_clock
 start_service stuck
-run_until x1 07:30:05
+run_until x1 07:30:05 "[Orlo's Kronavel]" "Benachrichtigungen=1"
 close_clock
 echo "ok"

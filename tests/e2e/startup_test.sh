@@ -37,7 +37,7 @@ wmctrl -i -c "$id"
 wait_for_exit "$first"
 expected=$(printf '%s\r\n' "[Sound]" "Sekunden=1" "Minuten=1" "Stunden=1" "[Position]" \
   "Top=4665" "Left=12180" "Height=4455" "Controls=1" "Options=0" "AgeCalc=0" "Kalender=0" "WinStart=0" \
-  "[Orlo's Kronavel]" "Benachrichtigungen=1" "[Kalender]" "Startday=1")
+  "[Kalender]" "Startday=1")
 [ "$(cat "$home/Kronavel.ini")" = "$expected" ] || { cat -A "$home/Kronavel.ini" >&2; fail "settings file differs"; }
 
 # The next start puts the window back where it was.

@@ -27,12 +27,6 @@ mode_t ModeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mask;
-}
-
 // Sets the umask for one test and puts the old one back.
 class ScopedUmask {
 public:
@@ -155,14 +149,25 @@ TEST(Files, ListDirectoryGivesSortedNamesWithoutDots) {
     EXPECT_TRUE(files::ListDirectory(dir / "b.dat").empty());
 }
 
-TEST(ReplaceAtomically, NewFileGetsTheUsualModeUnderTheUmask) {
-    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {077, 0600}, {0, 0644}};
-    for (auto [mask, mode] : cases) {
+// Notes and birthdays are private whatever the umask: a new file and a new folder are the user's
+// alone, unless the folder they are made in is shared with its group (the group may write it).
+TEST(ReplaceAtomically, NewFilesAndFoldersArePrivate) {
+    const struct {
+        mode_t umask, folder, file, made;
+    } cases[] = {{022, 0755, 0600, 0700}, {077, 0700, 0600, 0700}, {0, 0777, 0660, 0770}, {002, 02775, 0660, 02770}};
+    for (const auto& c : cases) {
         TempDir dir;
-        ScopedUmask umask(mask);
+        ScopedUmask umask(c.umask);
+        ::chmod(dir.path().c_str(), c.folder);
         ASSERT_TRUE(files::ReplaceAtomically(dir / "new.ini", "[A]\r\n"));
+        ASSERT_TRUE(files::MakeDirectory(dir / "Data"));
         EXPECT_EQ(ReadFile(dir / "new.ini"), "[A]\r\n");
-        EXPECT_EQ(ModeOf(dir / "new.ini"), mode) << std::oct << mask;
+        EXPECT_EQ(ModeOf(dir / "new.ini"), c.file) << std::oct << c.umask << " " << c.folder;
+        EXPECT_EQ(ModeOf(dir / "Data"), c.made) << std::oct << c.umask << " " << c.folder;
+        // An existing file keeps its mode.
+        ::chmod((dir / "new.ini").c_str(), 0644);
+        ASSERT_TRUE(files::ReplaceAtomically(dir / "new.ini", "[B]\r\n"));
+        EXPECT_EQ(ModeOf(dir / "new.ini"), 0644u);
     }
 }
 
@@ -267,9 +272,9 @@ TEST(ReplaceAtomically, KeepsTheOwnerAndGroupOfTheReplacedFile) {
         mode_t mode;
     } expected[] = {
         {dir / "theirs/k.ini", kNobody, 0640},
-        {dir / "theirs/made.ini", kNobody, 0644 & ~CurrentUmask()},
-        {dir / "theirs/Data", kNobody, 0755 & ~CurrentUmask()},
-        {dir / "mine.ini", 0, 0644 & ~CurrentUmask()},
+        {dir / "theirs/made.ini", kNobody, 0600},
+        {dir / "theirs/Data", kNobody, 0700},
+        {dir / "mine.ini", 0, 0600},
     };
     for (const auto& e : expected) {
         struct stat st {};
@@ -279,6 +284,43 @@ TEST(ReplaceAtomically, KeepsTheOwnerAndGroupOfTheReplacedFile) {
         EXPECT_EQ(st.st_mode & 07777, e.mode) << e.path;
     }
     EXPECT_EQ(ReadFile(dir / "theirs/k.ini"), "new");
+}
+
+// A link in the settings folder is written through only where the one who made it could write
+// the target anyway: it is this user's own, or belongs to the target's owner. Root running the
+// clock in a user's folder never writes root's own files through the user's link; a member of a
+// shared folder never writes another member's file through a third one's link.
+TEST(ReplaceAtomically, ALinkIsFollowedOnlyWhereItsMakerCouldWriteTheTarget) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make links of other users";
+    constexpr uid_t kNobody = 65534, kOther = 65533;
+    TempDir dir;
+    const struct {
+        uid_t linkOwner, targetOwner;
+        bool followed;
+    } cases[] = {
+        {kNobody, 0, false},       // a user's link to root's file, root running
+        {kNobody, kOther, false},  // one member's link to another's file
+        {0, kOther, true},         // this user's own link
+        {kNobody, kNobody, true},  // the target's owner made the link
+    };
+    for (const auto& c : cases) {
+        const std::string target = dir / "target", link = dir / "Kronavel.ini";
+        WriteFile(target, "[Privat]\r\nGeheim=1\r\n");
+        ::chown(target.c_str(), c.targetOwner, c.targetOwner);
+        ::chmod(target.c_str(), 0600);
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        files::WriteFailure why;
+        EXPECT_EQ(files::ReplaceAtomically(link, "new", nullptr, &why), c.followed)
+            << c.linkOwner << " " << c.targetOwner;
+        EXPECT_EQ(files::IsForeignLink(link), !c.followed);
+        EXPECT_EQ(ReadFile(target), c.followed ? "new" : "[Privat]\r\nGeheim=1\r\n");
+        if (!c.followed) {
+            EXPECT_EQ(why.kind, files::WriteFailure::Kind::ForeignLink);
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
 }
 
 // The temporary copy that a replace makes is what TemporaryCopyOf names: a leftover of a replace

@@ -33,12 +33,15 @@ protected:
     platform::ScopedNotifier useDesktop{desktop};
 };
 
+// The notifications are an addition that the user switches on.
+constexpr const char* kSwitchedOn = "[Orlo's Kronavel]\nBenachrichtigungen=1\n";
+
 const Notification NoteOnThe5th{"Orlo's Kronavel", "Donnerstag, 5. März 2026\nZahnarzt um 8", false};
 const Notification AlarmAt730{"Orlo's Kronavel", "ALARM 07:30", true};
 
 TEST_F(Reminders, TheNoteAtStartUpAndTheAlarmOnceForItsWholeMinute) {
     Entry("05-03-2026.dat", "Zahnarzt um 8", "07:30");
-    Start(At(5, 7, 29, 58));
+    Start(At(5, 7, 29, 58), kSwitchedOn);
     EXPECT_TRUE(desktop.Shown().empty()) << "nothing before the first day check";
     TickTo(At(5, 7, 29, 59));
     EXPECT_EQ(desktop.Shown(), Shown{NoteOnThe5th});
@@ -52,7 +55,7 @@ TEST_F(Reminders, TheNoteAtStartUpAndTheAlarmOnceForItsWholeMinute) {
 TEST_F(Reminders, ANewDayWithANoteTellsItADayWithoutNoneAndAnEmptyNoteNothing) {
     Entry("06-03-2026.dat", "Geburtstag Oma", "09:00");
     Entry("07-03-2026.dat", "", "08:00");
-    Start(At(5, 23, 59, 58));
+    Start(At(5, 23, 59, 58), kSwitchedOn);
     TickTo(At(5, 23, 59, 59));
     EXPECT_TRUE(desktop.Shown().empty()) << "the 5th has no entry";
     TickTo(At(6, 0, 0, 0));
@@ -61,6 +64,15 @@ TEST_F(Reminders, ANewDayWithANoteTellsItADayWithoutNoneAndAnEmptyNoteNothing) {
     TickTo(At(6, 23, 59, 59));
     TickTo(At(7, 0, 0, 0));
     EXPECT_EQ(desktop.Shown().size(), 1u) << "the 7th's entry holds only an alarm time";
+}
+
+TEST_F(Reminders, OffUnlessSwitchedOnAndTheCloseAddsNoKey) {
+    Entry("05-03-2026.dat", "Zahnarzt um 8", "07:30");
+    Start(At(5, 7, 29, 59));
+    for (int s = 0; s <= 2; ++s) TickTo(At(5, 7, 30, s));
+    EXPECT_TRUE(desktop.Shown().empty());
+    AppModul::Shutdown();
+    EXPECT_EQ(Ini().find("Benachrichtigungen"), std::string::npos) << Ini();
 }
 
 TEST_F(Reminders, SwitchedOffInTheSettingsFileNothingIsToldAndTheSwitchIsKept) {

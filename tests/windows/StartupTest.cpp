@@ -45,7 +45,7 @@ TEST_F(Startup, FirstStartWithoutASettingsFile) {
     EXPECT_EQ(Ini(),
               "[Sound]\r\nSekunden=1\r\nMinuten=1\r\nStunden=1\r\n"
               "[Position]\r\nTop=4665\r\nLeft=12180\r\nHeight=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\n"
-              "Kalender=0\r\nWinStart=0\r\n[Orlo's Kronavel]\r\nBenachrichtigungen=1\r\n[Kalender]\r\nStartday=1\r\n");
+              "Kalender=0\r\nWinStart=0\r\n[Kalender]\r\nStartday=1\r\n");
 }
 
 TEST_F(Startup, MessagesReachTheUserWithTheProgramsTitle) {
@@ -164,7 +164,7 @@ TEST_F(Startup, ShutdownStoresEverythingInOneReplace) {
               "[Sound]\r\nSekunden=0\r\nMinuten=1\r\nStunden=0\r\n[Position]\r\nTop=2250\r\nLeft=4500\r\n"
               "Height=4455\r\nControls=1\r\nOptions=0\r\nAgeCalc=0\r\nKalender=0\r\nWinStart=0\r\n"
               "[AgeCalc]\r\nUsers=1\r\nUser1=Anna\r\nLastUser=Bert\r\n"
-              "[Orlo's Kronavel]\r\nBenachrichtigungen=1\r\n[Kalender]\r\nStartday=1\r\n");
+              "[Kalender]\r\nStartday=1\r\n");
 }
 
 // What a write cut short leaves (a hidden temporary copy beside the settings file or a day file)
