@@ -458,10 +458,10 @@ void Kalender::DayFileChanged() {
     refreshing_ = true;
     // Only a note the file held when this window last read or stored it is replaced: a text whose
     // save failed stays on the screen, to be stored by the next edit.
-    if (!noteBusy && Text1.Text() == storedNote_) {
+    if (!noteBusy && NoteAsStored(Text1.Text()) == storedNote_) {
         const std::string note = exists ? ReadDayNote(DayFilePath) : std::string();
         storedNote_ = note;
-        if (note != Text1.Text()) Text1.SetText(note);
+        if (note != NoteAsStored(Text1.Text())) Text1.SetText(note);
     }
     if (!alarmBusy) {
         std::string alarm = exists ? Commands::ReadIni("Data", "Alarm", DayFilePath) : std::string();
@@ -474,7 +474,7 @@ void Kalender::DayFileChanged() {
 std::optional<std::string> Kalender::KeepOtherNote(const std::string& mine) {
     if (DayFilePath.empty() || !Commands::FileExists(DayFilePath)) return std::nullopt;
     const std::string onDisk = ReadDayNote(DayFilePath);
-    if (onDisk == storedNote_ || onDisk == mine || onDisk.empty()) return std::nullopt;
+    if (onDisk == storedNote_ || onDisk == NoteAsStored(mine) || onDisk.empty()) return std::nullopt;
     const auto bytes = platform::files::ReadAll(DayFilePath);
     if (!bytes) return std::nullopt;
     std::string copy = ConflictCopyPath(DayFilePath, platform::clock().Now());
@@ -524,7 +524,8 @@ void Kalender::Text1_Change() {
     // A note that changed on disk since it was shown (a sync tool, an editor) is kept beside it;
     // the user's text goes into the day's file.
     const auto copy = KeepOtherNote(note);
-    if (settings::Write(settings::kDayNote, note, DayFilePath, Commands::SaveKind::Note)) storedNote_ = note;
+    if (settings::Write(settings::kDayNote, note, DayFilePath, Commands::SaveKind::Note))
+        storedNote_ = NoteAsStored(note);
     if (copy) TellConflict(*copy);
 }
 

@@ -144,6 +144,16 @@ std::string ReadDayNote(const std::string& dayFile) {
     return ini::Document(*bytes).ReadWhole(settings::kDayNote.section, settings::kDayNote.name).value_or("");
 }
 
+std::string NoteAsStored(std::string_view note) {
+    std::string s(note);
+    for (char& c : s) {
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    const size_t begin = s.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
+}
+
 std::string ConflictCopyPath(const std::string& dayFile, const platform::LocalTime& at, int number) {
     std::string stem = dayFile;
     if (stem.ends_with(".dat")) stem.resize(stem.size() - 4);

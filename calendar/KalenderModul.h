@@ -69,6 +69,9 @@ std::string FullDateText(std::string_view dateText);
 // be cut by the next edit. Empty when the file or the note is missing.
 std::string ReadDayNote(const std::string& dayFile);
 
+// A note as the day's file gives it back once stored: on one line, without the blanks at its ends.
+std::string NoteAsStored(std::string_view note);
+
 // Where a note changed elsewhere is kept when the user's own goes into the day's file: beside it,
 // "05-03-2026.Konflikt-20261214-153012.dat" for "05-03-2026.dat" and the moment given (with "-2" and
 // so on before ".dat" for `number` above 1). The entry search passes such names by.

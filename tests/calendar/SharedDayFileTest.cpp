@@ -96,6 +96,23 @@ TEST_F(SharedDayFile, ATypedNoteThatChangedOnDiskKeepsBothTexts) {
     EXPECT_FALSE(listing.Holds({20, 3, 2026}));
 }
 
+// The file drops the blanks at a note's ends: a note typed word by word is no change made elsewhere.
+TEST_F(SharedDayFile, BlanksTypedAreNoConflict) {
+    StartOn(On(2026, 3, 5));
+    Kalender& c = Cal();
+    Press(CellOfDay(13));
+    Settle();
+    c.Text1.Type("Zahnarzt um 8 ");
+    c.DayFileChanged();
+    EXPECT_EQ(c.Text1.Text(), "Zahnarzt um 8 ");
+    clock.Advance(Kalender::kTypingPauseMs);
+    c.DayFileChanged();
+    EXPECT_EQ(c.Text1.Text(), "Zahnarzt um 8 ") << "the blank being typed is taken away";
+    EXPECT_EQ(Value("13-03-2026.dat", "Hinweis"), "Zahnarzt um 8");
+    EXPECT_TRUE(ConflictCopies().empty());
+    EXPECT_TRUE(messages.empty());
+}
+
 // While the user types, a change made elsewhere waits; once the typing pauses it is shown.
 TEST_F(SharedDayFile, TheBoxesCatchUpWhenTheTypingPauses) {
     ShowTheEntry();
