@@ -28,4 +28,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # Leaks are reported, but for those inside the system's libraries.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@"
+# The tests run with homes of their own (tests/CMakeLists.txt): nothing in the real home may be
+# new or changed after them (the compiler cache aside, which builds share).
+real_home_marker=$(mktemp)
+status=0
+ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@" || status=$?
+touched=$(find "$HOME/.config" "$HOME/.cache" "$HOME/.local" "$HOME/.dbus" -path '*/ccache' -prune -o \
+  -newer "$real_home_marker" -print 2>/dev/null | head -n 20 || true)
+rm -f "$real_home_marker"
+if [ -n "$touched" ]; then
+  echo "The tests wrote into the real home ($HOME):" >&2
+  echo "$touched" >&2
+  exit 1
+fi
+exit "$status"

@@ -21,8 +21,12 @@
 #include "platform/EndSignals.h"
 
 #include <QGuiApplication>
+#include <QLatin1String>
 #include <QSessionManager>
 #include <QSocketNotifier>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace AppModul {
 namespace {
@@ -153,6 +157,7 @@ void StoreSettings() {
 }
 
 void Shutdown() {
+    LeftTheEventLoop();
     StoreSettings();
     // The program ends at once: no other window's close step runs.
     QCoreApplication::exit(0);
@@ -179,6 +184,45 @@ void AnswerSessionEnd(int endSignals) {
 #endif
     qApp->installEventFilter(new QuitAsClose(qApp));
 }
+
+namespace {
+
+bool storeAtExit = false;
+bool displayLost = false;
+QtMessageHandler toolkitMessages = nullptr;
+
+void StoreAtExit() {
+    if (!storeAtExit) return;
+    storeAtExit = false;
+    std::fprintf(
+        stderr, "kronavel: %s; the settings are stored as at a close\n",
+        displayLost ? "the display went away (the connection to the X server broke)" : "the toolkit ended the program");
+    StoreSettings();
+}
+
+// The toolkit's own line about the broken connection says the same as the program's: one is
+// enough.
+void Messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        displayLost = true;
+        return;
+    }
+    if (toolkitMessages) toolkitMessages(type, context, message);
+}
+
+}  // namespace
+
+void StoreWhenTheDisplayGoes() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(StoreAtExit);
+        toolkitMessages = qInstallMessageHandler(Messages);
+    }
+    storeAtExit = true;
+}
+
+void LeftTheEventLoop() { storeAtExit = false; }
 
 void WatchFiles() {
     static platform::FolderWatch* watch = nullptr;

@@ -50,6 +50,13 @@ void StoreSettings();
 // desktop session manager's requests to save (before a logout) store the settings.
 void AnswerSessionEnd(int endSignals);
 
+// The end of the display is the end of a session: when the X server goes away (the session
+// crashed, a remote display dropped), the toolkit ends the program at once with status 1 from
+// inside its event loop. From this call until LeftTheEventLoop, such an end first stores what a
+// close stores and says in one line on stderr why the program ended.
+void StoreWhenTheDisplayGoes();
+void LeftTheEventLoop();
+
 // Watches the settings file, the data folder and the day the calendar shows for changes made
 // elsewhere (a sync tool, an editor): the age calculator's list of people and the calendar's note
 // and alarm time follow them.

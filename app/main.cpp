@@ -164,7 +164,9 @@ int main(int argc, char** argv) {
     AppModul::StartProgram(CommandLine(argc, argv));
     AppModul::AnswerSessionEnd(endSignals);
     AppModul::WatchFiles();
+    AppModul::StoreWhenTheDisplayGoes();
     const int result = QApplication::exec();
+    AppModul::LeftTheEventLoop();
     Forms::UnloadAll();
     return result;
 }

@@ -15,10 +15,11 @@ desktop=(xvfb openbox xdotool wmctrl x11-utils)
 # manual page as users read it; the format and static analysis checks of the sources and of the
 # shell and Python scripts; the window managers the clock is tried under (kwin with its Breeze
 # frames, i3, IceWM, xfwm4 with the settings service it reads), xrandr, which splits a virtual
-# display into two monitors, and a headless Wayland compositor with Qt's Wayland platform.
+# display into two monitors, a headless Wayland compositor with Qt's Wayland platform, and a sync
+# tool, that keeps two settings folders in step as two machines would.
 test=(libgtest-dev desktop-file-utils appstream tzdata faketime locales dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   python3-dbus libsm-dev man-db clang-format clang-tidy shellcheck pyflakes3
-  kwin-x11 kwin-style-breeze i3-wm icewm xfwm4 xfconf x11-xserver-utils weston qt6-wayland)
+  kwin-x11 kwin-style-breeze i3-wm icewm xfwm4 xfconf x11-xserver-utils weston qt6-wayland syncthing)
 # The benchmarks, which the test command runs briefly: Google Benchmark, xclock beside the clock,
 # the X damage extension for counting repaints.
 bench=(libbenchmark-dev x11-apps libxcb-damage0-dev)

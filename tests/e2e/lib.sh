@@ -11,6 +11,12 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../tools/desktop.sh"
 
+# The home of the test's own (tests/CMakeLists.txt), empty at the start of each run.
+if [ -n "${KV_TEST_HOME:-}" ] && [ "$HOME" = "$KV_TEST_HOME" ] && [ -z "${KV_E2E_HOME_READY:-}" ]; then
+  find "$KV_TEST_HOME" -mindepth 1 -delete 2>/dev/null || true
+  export KV_E2E_HOME_READY=1
+fi
+
 # Seconds to wait for anything before giving up.
 patience=${KV_E2E_PATIENCE:-60}
 
