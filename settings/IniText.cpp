@@ -104,11 +104,28 @@ void ForEachSectionLine(std::string_view file, F f) {
     }
 }
 
-// The line end a new line gets: the file's first one, CRLF when it has none.
+// A line of text: no control character but the tab.
+bool IsTextLine(std::string_view line) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
+    }
+    return true;
+}
+
+// The line end a new line gets: that of the file's own lines, taken from its first line that opens
+// a section; CRLF, as the Windows profile functions write, in a file that has none (an empty one,
+// or one of other bytes: a damaged file, whose stray CR or LF says nothing of how its lines end).
 std::string_view LineEnd(std::string_view file) {
-    const size_t stop = file.find_first_of("\r\n", ContentStart(file));
-    if (stop == std::string_view::npos || file.compare(stop, 2, "\r\n") == 0) return "\r\n";
-    return file[stop] == '\r' ? "\r" : "\n";
+    for (size_t pos = ContentStart(file); pos < file.size();) {
+        const size_t stop = file.find_first_of("\r\n", pos);
+        const size_t end = stop == std::string_view::npos ? file.size() : stop;
+        if (stop == std::string_view::npos) break;
+        const bool crlf = file.compare(stop, 2, "\r\n") == 0;
+        if (Classify(file, pos, end).kind == Kind::Section && IsTextLine(file.substr(pos, end - pos)))
+            return crlf ? "\r\n" : file[stop] == '\r' ? "\r" : "\n";
+        pos = stop + (crlf ? 2 : 1);
+    }
+    return "\r\n";
 }
 
 // A name or value as it is compared and stored: characters that would break the line become
