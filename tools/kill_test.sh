@@ -12,7 +12,9 @@
 # inside one; more sections make that likelier and each round slower. Run by hand (it takes a
 # while), not by CI:
 #   tools/kill_test.sh [ROUNDS] [KRONAVEL]      (200 rounds; the clock of build/, built if missing)
-# KV_KILL_KEEP=DIR keeps the settings folder there. Exits 1 when a check failed.
+# KV_KILL_KEEP=DIR keeps the settings folder there. KV_KILL_SYNC=1 has a sync tool copy the folder
+# all the while (two syncthing instances, tools/sync-pair.sh) into a second one, which is checked
+# as the first once the two are in step again after the last round. Exits 1 when a check failed.
 set -uo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 . "$repo/tools/desktop.sh"
@@ -30,6 +32,7 @@ mkdir -p "$home"
 pid=""
 finish() {
   [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null
+  [ -z "${KV_KILL_SYNC:-}" ] || sync_pair_stop
   [ -z "${KV_KILL_KEEP:-}" ] || cp -a "$home" "$KV_KILL_KEEP"
   desktop_stop
   rm -rf "$work"
@@ -49,6 +52,13 @@ awk -v n="$imports" 'BEGIN {
     for (k = 1; k <= 8; ++k) printf "Field%d=%s %d %s\r\n", k, "Wert eines anderen Programms", i * k, "..........................."
   }
 }' >"$home/Kronavel.ini"
+
+mirror="$work/mirror"
+if [ -n "${KV_KILL_SYNC:-}" ]; then
+  . "$repo/tools/sync-pair.sh"
+  mkdir -p "$mirror"
+  sync_pair_start "$home" "$mirror" "$work"
+fi
 
 now_ms() { date +%s%3N; }
 # Waits for a condition, up to 30 s; false when it never came.
@@ -153,6 +163,25 @@ for ((round = 1; round <= rounds; ++round)); do
   if [ "$status" != 0 ]; then failures=$((failures + 1)); fi
   pid=""
 done
+
+if [ -n "${KV_KILL_SYNC:-}" ]; then
+  # The copy the sync tool kept: in step again, whole, nothing lost, no conflict of its own.
+  in_step() { cmp -s "$home/Kronavel.ini" "$mirror/Kronavel.ini" && diff -rq "$home/Data" "$mirror/Data" >/dev/null 2>&1; }
+  synced=1
+  deadline=$(($(now_ms) + 120000))
+  until in_step; do
+    [ "$(now_ms)" -lt "$deadline" ] || { synced=0; break; }
+    sleep 0.2
+  done
+  [ "$synced" = 1 ] || { echo "FAIL: the copy did not come back in step with the folder"; failures=$((failures + 1)); }
+  result=$("$check" "$mirror" "$imports")
+  status=$?
+  echo "the sync tool's copy: $result" | paste -sd' '
+  [ "$status" = 0 ] || failures=$((failures + 1))
+  conflicts=$(find "$home" "$mirror" -name '*sync-conflict*' -o -name '*Konflikt*' | wc -l)
+  echo "conflict copies: $conflicts"
+  [ "$conflicts" = 0 ] || failures=$((failures + 1))
+fi
 
 echo
 echo "$rounds rounds in $(($(date +%s) - start)) s: $kills_kill SIGKILL, $kills_term SIGTERM;" \
