@@ -464,7 +464,7 @@ void Kalender::DayFileChanged() {
         if (note != NoteAsStored(Text1.Text())) Text1.SetText(note);
     }
     if (!alarmBusy) {
-        std::string alarm = exists ? Commands::ReadIni("Data", "Alarm", DayFilePath) : std::string();
+        std::string alarm = exists ? settings::Read(settings::kDayAlarm, DayFilePath) : std::string();
         if (alarm.empty()) alarm = "00:00";
         if (alarm != Text2.Text()) Text2.SetText(alarm);
     }
