@@ -58,7 +58,8 @@ names = set(os.listdir(folder))
 for name in sorted(names):
     if LEFTOVER_INI.match(name):
         leftovers += 1
-    elif name not in ("Kronavel.ini", "Data", ".kronavel.lock"):
+    # The sync tool's own marker and ignore list (KV_KILL_SYNC) are no stray files.
+    elif name not in ("Kronavel.ini", "Data", ".kronavel.lock", ".stfolder", ".stignore"):
         problems.append(f"a stray file in the settings folder: {name}")
 
 ini = os.path.join(folder, "Kronavel.ini")
