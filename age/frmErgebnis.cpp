@@ -254,6 +254,7 @@ bool frmErgebnis::PeopleChanged() {
     if (!listed.count) return false;
     UserCount = *listed.count;
     std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(Combo1.ListCount()));
     for (int i = 0; i < Combo1.ListCount(); ++i) shown.push_back(Combo1.List(i));
     if (shown == listed.names) return true;
     // The name box keeps what it holds; only the list follows the file.
