@@ -224,16 +224,8 @@ started_minimised() {
   start_clock "[Position]" "Top=1500" "Left=6000" "Height=4455" "Options=1" "AgeCalc=1" "Kalender=1" "WinStart=1" \
     "[Orlo's Kronavel]" "WinStart=1"
   clock_args=()
-  # shellcheck disable=SC2317  # run by wait_until
-  managed_clock() {
-    local w
-    for w in $(xdotool search --pid "$pid" 2>/dev/null); do
-      if [ -n "$(wm_state_of "$w")" ] && ! is_companion "$w"; then echo "$w"; return 0; fi
-    done
-    return 1
-  }
-  wait_until "$what: no clock window managed" managed_clock >/dev/null
-  clock=$(managed_clock)
+  wait_until "$what: no clock window managed" managed_clock_of "$pid" >/dev/null
+  clock=$(managed_clock_of "$pid")
   wait_until "$what: the clock is $(wm_state_of "$clock"), not iconic" wm_state_is "$clock" Iconic
   wait_until "$what: a companion is on the screen beside the minimised clock" companions_hidden
   wmctrl -i -a "$clock"

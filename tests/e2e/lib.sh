@@ -75,6 +75,16 @@ clock_window_of() {
   return 1
 }
 
+# The clock window of a process that the window manager manages, mapped or minimised (a
+# minimised window is not visible, so clock_window_of cannot find it).
+managed_clock_of() {
+  local w
+  for w in $(xdotool search --pid "$1" 2>/dev/null); do
+    if [ -n "$(wm_state_of "$w")" ] && ! is_companion "$w"; then echo "$w"; return 0; fi
+  done
+  return 1
+}
+
 frame_extents_of() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ' | grep .; }
 
 # "left top width height" of a window's outer frame in pixels, once the window manager has

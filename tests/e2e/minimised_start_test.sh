@@ -18,15 +18,7 @@ cleanup() {
 trap cleanup EXIT
 cd /
 
-# The clock: the process's window that the window manager manages and that is no companion; the
-# companions, mapped or not.
-clock_window() {
-  local w
-  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
-    if [ -n "$(wm_state_of "$w")" ] && ! is_companion "$w"; then echo "$w"; return 0; fi
-  done
-  return 1
-}
+# The companions, mapped or not.
 companion_windows() {
   local w
   for w in $(xdotool search --pid "$pid" 2>/dev/null); do
@@ -52,8 +44,8 @@ for open in "" "Options=1 AgeCalc=1 Kalender=1"; do
     "[Orlo's Kronavel]" "WinStart=1" >"$home/Kronavel.ini"
   KRONAVEL_HOME="$home" "$binary" WinStart &
   pid=$!
-  wait_until "$what: no clock window managed" clock_window >/dev/null
-  clock=$(clock_window)
+  wait_until "$what: no clock window managed" managed_clock_of "$pid" >/dev/null
+  clock=$(managed_clock_of "$pid")
   wait_until "$what: the clock is $(wm_state_of "$clock"), not iconic" wm_state_is "$clock" Iconic
   xprop -id "$clock" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "$what: the window manager does not hide the clock"
   if [ -n "$open" ]; then
